@@ -1,0 +1,38 @@
+# Shared build settings for every target of our own.
+
+add_library(carrom_options INTERFACE)
+target_compile_options(carrom_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+if(CARROM_SANITIZE)
+  target_compile_options(carrom_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(carrom_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(carrom_options INTERFACE "${CMAKE_SOURCE_DIR}/src")
+target_compile_definitions(carrom_options INTERFACE
+  CARROM_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+
+# carrom_library(NAME SOURCES a.cpp b.cpp LINK dep1 dep2)
+function(carrom_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC carrom_options ${ARG_LINK})
+endfunction()
+
+# carrom_test(NAME SOURCES a_test.cpp LINK lib1 lib2)
+# Each test executable is one CTest entry per test case.
+function(carrom_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE carrom_options ${ARG_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;CARROM_ASSETS_DIR=${CMAKE_SOURCE_DIR}/assets")
+endfunction()
+
+# carrom_bench(NAME SOURCES a_bench.cpp LINK lib1)
+function(carrom_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE carrom_options ${ARG_LINK} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
