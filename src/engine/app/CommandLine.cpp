@@ -1,0 +1,123 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace engine {
+namespace {
+
+bool ParseInt(const std::string& text, long long& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stof(text, &used);
+    return used == text.size() && std::isfinite(out);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  long long a = 0, b = 0;
+  if (!ParseInt(text.substr(0, x), a) || !ParseInt(text.substr(x + 1), b)) return false;
+  if (a < 64 || b < 64 || a > 8192 || b > 8192) return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+
+}  // namespace
+
+std::string CommandLineUsage() {
+  return "usage: carrom [--data-dir DIR] [--scene NAME] [--mode carrom|freestyle|discpool] [--level N]\n"
+         "              [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--headless] [--script FILE] [--speed X]\n"
+         "              [--window WxH]\n";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLineResult result;
+  CommandLine& o = result.options;
+  using Setter = std::function<std::string(const std::string&)>;  // returns an error or ""
+  const std::map<std::string, Setter> valued = {
+      {"--data-dir", [&](const std::string& v) { o.dataDir = v; return std::string(); }},
+      {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
+      {"--mode",
+       [&](const std::string& v) {
+         if (v != "carrom" && v != "freestyle" && v != "discpool")
+           return "--mode must be carrom, freestyle or discpool, not \"" + v + "\"";
+         o.mode = v;
+         return std::string();
+       }},
+      {"--level",
+       [&](const std::string& v) {
+         long long n = 0;
+         if (!ParseInt(v, n) || n < 1 || n > 99) return "--level must be a whole number from 1 to 99, not \"" + v + "\"";
+         o.level = static_cast<int>(n);
+         return std::string();
+       }},
+      {"--seed",
+       [&](const std::string& v) {
+         long long n = 0;
+         if (!ParseInt(v, n) || n < 0) return "--seed must be a whole number of 0 or more, not \"" + v + "\"";
+         o.seed = static_cast<std::uint64_t>(n);
+         return std::string();
+       }},
+      {"--now",
+       [&](const std::string& v) {
+         DateTime t;
+         if (!DateTime::ParseIso(v, t)) return "--now must be a date and time like 2026-12-23T08:30:00, not \"" + v + "\"";
+         o.now = t;
+         return std::string();
+       }},
+      {"--script", [&](const std::string& v) { o.script = v; return std::string(); }},
+      {"--speed",
+       [&](const std::string& v) {
+         float s = 0;
+         if (!ParseFloat(v, s) || s <= 0.0f || s > 100.0f)
+           return "--speed must be a number above 0 and at most 100, not \"" + v + "\"";
+         o.speed = s;
+         return std::string();
+       }},
+      {"--window",
+       [&](const std::string& v) {
+         if (!ParseSize(v, o.windowWidth, o.windowHeight))
+           return "--window must be WIDTHxHEIGHT (64 to 8192 each), not \"" + v + "\"";
+         return std::string();
+       }},
+  };
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--headless") {
+      o.headless = true;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      continue;
+    }
+    auto it = valued.find(arg);
+    if (it == valued.end()) {
+      result.error = "unknown argument \"" + arg + "\"";
+      return result;
+    }
+    if (i + 1 >= args.size()) {
+      result.error = arg + " needs a value";
+      return result;
+    }
+    result.error = it->second(args[++i]);
+    if (!result.error.empty()) return result;
+  }
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Scripted input for headless runs and screen tests. One command a line:
+//   wait S                  let S seconds of game time pass
+//   click PATH              press and release on the centre of the node at PATH
+//   click X Y               press and release at canvas point X Y
+//   press X Y | move X Y | release X Y
+//   drag X1 Y1 X2 Y2 S      press at 1, move to 2 over S seconds, release
+//   key back                the back key (Escape)
+//   screenshot FILE.png     write the current frame
+// Canvas points are layout units of the 1080 × 1920 canvas, origin top-left,
+// y down. Blank lines and lines starting with '#' are ignored.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Vector.h"
+
+namespace engine {
+
+enum class ScriptVerb { Wait, ClickPath, ClickPoint, Press, Move, Release, Drag, KeyBack, Screenshot };
+
+struct ScriptCommand {
+  ScriptVerb verb = ScriptVerb::Wait;
+  int line = 0;          // 1-based line in the file
+  float seconds = 0.0f;  // wait, drag
+  Vector2 from;          // click, press, move, release, drag start
+  Vector2 to;            // drag end
+  std::string text;      // node path or file name
+};
+
+struct ScriptParseResult {
+  std::vector<ScriptCommand> commands;
+  std::string error;  // "line N: ..." on failure
+  bool Ok() const { return error.empty(); }
+};
+
+ScriptParseResult ParseScript(const std::string& source);
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/app/Script.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/app/CommandLine.h"
+
+namespace engine {
+namespace {
+
+TEST(Script, ParsesEveryCommand) {
+  auto r = ParseScript(
+      "# a comment\n"
+      "wait 1.5\n"
+      "click Canvas/Play Button\n"
+      "click 540 960\n"
+      "press 1 2\nmove 3 4\nrelease 5 6\n"
+      "\n"
+      "drag 10 20 30 40 0.5\n"
+      "key back\n"
+      "screenshot out/home shot.png\n");
+  ASSERT_TRUE(r.Ok()) << r.error;
+  ASSERT_EQ(r.commands.size(), 9u);
+  EXPECT_EQ(r.commands[0].verb, ScriptVerb::Wait);
+  EXPECT_FLOAT_EQ(r.commands[0].seconds, 1.5f);
+  EXPECT_EQ(r.commands[0].line, 2);
+  EXPECT_EQ(r.commands[1].verb, ScriptVerb::ClickPath);
+  EXPECT_EQ(r.commands[1].text, "Canvas/Play Button");
+  EXPECT_EQ(r.commands[2].verb, ScriptVerb::ClickPoint);
+  EXPECT_EQ(r.commands[2].from, (Vector2{540, 960}));
+  EXPECT_EQ(r.commands[5].verb, ScriptVerb::Release);
+  EXPECT_EQ(r.commands[6].verb, ScriptVerb::Drag);
+  EXPECT_EQ(r.commands[6].to, (Vector2{30, 40}));
+  EXPECT_EQ(r.commands[6].line, 9);
+  EXPECT_EQ(r.commands[7].verb, ScriptVerb::KeyBack);
+  EXPECT_EQ(r.commands[8].text, "out/home shot.png");
+}
+
+TEST(Script, RejectsBadLinesNamingTheLine) {
+  struct Case {
+    const char* source;
+    const char* error;
+  } cases[] = {
+      {"wait 1\njump 3", "line 2: unknown command \"jump\""},
+      {"wait soon", "line 1: \"soon\" is not a number"},
+      {"wait -1", "line 1: wait needs 0 or more seconds"},
+      {"press 1", "line 1: press expects X Y"},
+      {"drag 1 2 3 4", "line 1: drag expects X1 Y1 X2 Y2 SECONDS"},
+      {"key escape", "line 1: key expects \"back\""},
+      {"screenshot shot.jpg", "line 1: screenshot expects a FILE ending in .png"},
+      {"click", "line 1: click expects a node PATH or X Y"},
+  };
+  for (const auto& c : cases) {
+    auto r = ParseScript(c.source);
+    EXPECT_EQ(r.error, c.error) << c.source;
+    EXPECT_TRUE(r.commands.empty());
+  }
+}
+
+TEST(CommandLine, ParsesOptionsAndNamesTheBadOne) {
+  auto ok = ParseCommandLine({"--headless", "--seed", "7", "--speed", "2.5", "--now", "2026-12-23T08:00:00",
+                              "--mode", "freestyle", "--level", "20", "--data-dir", "/tmp/x", "--script", "s.txt"});
+  ASSERT_TRUE(ok.Ok()) << ok.error;
+  EXPECT_TRUE(ok.options.headless);
+  EXPECT_EQ(ok.options.seed, 7u);
+  EXPECT_FLOAT_EQ(ok.options.speed, 2.5f);
+  EXPECT_EQ(ok.options.now->hour, 8);
+  EXPECT_EQ(ok.options.level, 20);
+
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--level", "100"}, "--level must be a whole number from 1 to 99, not \"100\""},
+      {{"--mode", "snooker"}, "--mode must be carrom, freestyle or discpool, not \"snooker\""},
+      {{"--speed", "0"}, "--speed must be a number above 0 and at most 100, not \"0\""},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--now", "tomorrow"}, "--now must be a date and time like 2026-12-23T08:30:00, not \"tomorrow\""},
+      {{"--fast"}, "unknown argument \"--fast\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
+}
+
+}  // namespace
+}  // namespace engine
