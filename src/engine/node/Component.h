@@ -26,6 +26,8 @@ class Component {
 
   // The node it is attached to.
   Node& GetNode() const;
+  // False only inside the constructor, before AddComponent attaches it.
+  bool IsAttached() const { return node_ != nullptr; }
   // The node is active in the hierarchy and the component is enabled.
   bool IsActiveAndEnabled() const;
   bool Enabled() const { return enabled_; }

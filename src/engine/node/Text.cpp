@@ -1,0 +1,39 @@
+#include "engine/node/Text.h"
+
+#include "engine/node/Node.h"
+#include "engine/node/TextMeasure.h"
+
+namespace engine {
+
+Vector2 Text::PreferredSize() const { return PreferredSizeAt(wrap_ ? GetNode().Size().x : 0.0f); }
+
+Vector2 Text::PreferredSizeAt(float width) const {
+  return CurrentTextMeasurer().Measure(text_, font_, fontSize_, width);
+}
+
+void Text::AppendDrawCommands(const DrawContext& context, DrawList& list) const {
+  if (text_.empty()) return;
+  Rect rect = GetNode().LocalRect();
+  Vector2 scale = context.world.Scale();
+  Vector2 centre = CanvasFromWorld(context.world.Apply({rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}));
+  float w = rect.w * scale.x, h = rect.h * scale.y;
+  DrawText draw;
+  draw.text = text_;
+  draw.font = font_;
+  draw.size = fontSize_ * scale.y;
+  draw.color = DrawColor(context);
+  draw.box = {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+  draw.rotation = -context.world.RotationDegrees();
+  draw.align = align_;
+  draw.verticalAlign = verticalAlign_;
+  draw.wrap = wrap_;
+  if (outline_) {
+    Color outline = *outline_;
+    outline.a *= context.alpha;
+    draw.outline = outline;
+  }
+  draw.clip = context.clip;
+  list.commands.emplace_back(std::move(draw));
+}
+
+}  // namespace engine
