@@ -64,8 +64,6 @@ class ComponentSingleton : public engine::Component {
   // Recursive: T's Awake runs inside the creation step and may ask for
   // Instance() again.
   static inline std::recursive_mutex mutex_;
-  // The holder always survives scene changes: it lives under the persistent root.
-  static constexpr bool kHolderSurvivesSceneChanges = true;
 };
 
 template <class T>
@@ -93,7 +91,7 @@ T* ComponentSingleton<T>::Instance() {
     return instance_;
   }
   if (instance_ == nullptr) {
-    static_assert(kHolderSurvivesSceneChanges);
+    // Under the persistent root, so the holder survives scene changes.
     engine::Node& holder = tree.PersistentRoot().AddChild("(singleton) " + FullTypeName<T>());
     T& created = holder.AddComponent<T>();
     // Awake may already have adopted it through a nested Instance() call.

@@ -5,10 +5,12 @@
 //   EventManager::StartListening("Goal", EventCallback<Ball*, Hole*>(this, &GameManager::OnGoal));
 //   EventManager::StopListening("Goal", EventCallback<Ball*, Hole*>(this, &GameManager::OnGoal));  // same key
 //
+// The argument types are deduced from a handler: EventCallback(this, &GameManager::OnGoal).
 // A lambda needs a key of its own: EventCallback<int>(this, "coins", [this](int n) { ... }).
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/CallbackKey.h"
@@ -21,14 +23,17 @@ class EventCallback {
   // Empty: calling it does nothing.
   EventCallback() = default;
 
-  template <class Owner>
-  EventCallback(Owner* owner, void (Owner::*handler)(Args...))
-      : key_(CallbackKey::ForHandler(owner, handler)),
+  // The handler may be declared in a base class of the owner.
+  template <class Owner, class Class>
+    requires std::is_base_of_v<Class, Owner>
+  EventCallback(Owner* owner, void (Class::*handler)(Args...))
+      : key_(CallbackKey::ForHandler(IdentityOf(owner), handler)),
         function_([owner, handler](Args... args) { (owner->*handler)(std::forward<Args>(args)...); }) {}
 
-  template <class Owner>
-  EventCallback(const Owner* owner, void (Owner::*handler)(Args...) const)
-      : key_(CallbackKey::ForHandler(owner, handler)),
+  template <class Owner, class Class>
+    requires std::is_base_of_v<Class, Owner>
+  EventCallback(const Owner* owner, void (Class::*handler)(Args...) const)
+      : key_(CallbackKey::ForHandler(IdentityOf(owner), handler)),
         function_([owner, handler](Args... args) { (owner->*handler)(std::forward<Args>(args)...); }) {}
 
   // A free function; the function itself is the identity.
@@ -50,6 +55,18 @@ class EventCallback {
   bool operator==(const EventCallback& other) const { return key_ == other.key_; }
 
  private:
+  // The address of the whole object, so that a base-class `this` and a
+  // derived-class `this` of one component give the same identity even with
+  // multiple inheritance.
+  template <class Owner>
+  static const void* IdentityOf(const Owner* owner) {
+    if constexpr (std::is_polymorphic_v<Owner>) {
+      return dynamic_cast<const void*>(owner);
+    } else {
+      return owner;
+    }
+  }
+
   CallbackKey key_;
   Function function_;
 };

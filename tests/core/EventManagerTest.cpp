@@ -97,6 +97,31 @@ TEST_F(EventManagerTest, StopListeningRemovesTheLastEqualRegistration) {
   EXPECT_EQ(journal, (std::vector<std::string>{"a", "b"}));
 }
 
+// Components are polymorphic and may have several bases; with a second base
+// in front, the Clickable part of a Panel starts at another address than the
+// Panel, so `this` differs between the two views of one object.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 0;
+};
+struct Clickable {
+  virtual ~Clickable() = default;
+  int calls = 0;
+  void OnClick() { ++calls; }
+  void Subscribe() { EventManager::StartListening("Ping", EventCallback(this, &Clickable::OnClick)); }
+};
+struct Panel : Tagged, Clickable {};
+
+TEST_F(EventManagerTest, OwnerIdentityIsTheWholeObjectWhicheverViewBuiltIt) {
+  Panel panel;
+  panel.Subscribe();  // built from the Clickable view
+  EventManager::TriggerEvent("Ping");
+  EXPECT_EQ(panel.calls, 1);
+  ASSERT_NE(static_cast<void*>(static_cast<Clickable*>(&panel)), static_cast<void*>(&panel));
+  EventManager::StopListening("Ping", EventCallback(&panel, &Panel::OnClick));  // from the Panel view
+  EXPECT_EQ(EventManager::ListenerCount("Ping"), 0u);
+}
+
 TEST_F(EventManagerTest, TaggedLambdasAndFreeFunctionsHaveIdentity) {
   static int freeCalls = 0;
   struct Free {
