@@ -1,0 +1,139 @@
+#include "engine/prefs/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+std::string Describe(const std::string& what, const std::string& path) {
+  return what + " " + path + ": " + std::strerror(errno);
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+class PosixFileSystem final : public FileSystem {
+ public:
+  ReadStatus Read(const std::string& path, std::string& contents, std::string& error) override {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno == ENOENT) return ReadStatus::NotFound;
+      error = Describe("cannot open", path);
+      return ReadStatus::Failed;
+    }
+    contents.clear();
+    char buffer[16384];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        error = Describe("cannot read", path);
+        ::close(fd);
+        return ReadStatus::Failed;
+      }
+      contents.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return ReadStatus::Ok;
+  }
+
+  bool WriteSynced(const std::string& path, const std::string& contents, std::string& error) override {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      error = Describe("cannot create", path);
+      return false;
+    }
+    std::size_t written = 0;
+    while (written < contents.size()) {
+      const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        error = Describe("cannot write", path);
+        ::close(fd);
+        return false;
+      }
+      written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+      error = Describe("cannot flush", path);
+      ::close(fd);
+      return false;
+    }
+    if (::close(fd) != 0) {
+      error = Describe("cannot close", path);
+      return false;
+    }
+    return true;
+  }
+
+  bool Rename(const std::string& from, const std::string& to, std::string& error) override {
+    if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+    error = Describe("cannot rename " + from + " to", to);
+    return false;
+  }
+
+  bool Exists(const std::string& path) override {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+  }
+
+  void Remove(const std::string& path) override { ::unlink(path.c_str()); }
+
+  void SyncFolderOf(const std::string& path) override {
+    const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+  }
+};
+
+}  // namespace
+
+FileSystem& RealFileSystem() {
+  static PosixFileSystem fileSystem;
+  return fileSystem;
+}
+
+ReadStatus MemoryFileSystem::Read(const std::string& path, std::string& contents, std::string& error) {
+  if (failReads.count(path) != 0) {
+    error = "cannot read " + path + ": simulated fault";
+    return ReadStatus::Failed;
+  }
+  const auto found = files.find(path);
+  if (found == files.end()) return ReadStatus::NotFound;
+  contents = found->second;
+  return ReadStatus::Ok;
+}
+
+bool MemoryFileSystem::WriteSynced(const std::string& path, const std::string& contents, std::string& error) {
+  if (failWrites.count(path) != 0) {
+    error = "cannot write " + path + ": simulated fault";
+    return false;
+  }
+  files[path] = contents;
+  return true;
+}
+
+bool MemoryFileSystem::Rename(const std::string& from, const std::string& to, std::string& error) {
+  const auto found = files.find(from);
+  if (failRenames.count(from) != 0 || found == files.end()) {
+    error = "cannot rename " + from + " to " + to + (found == files.end() ? ": no such file" : ": simulated fault");
+    return false;
+  }
+  std::string contents = std::move(found->second);
+  files.erase(found);
+  files[to] = std::move(contents);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// The few file operations that safe saving needs, behind an interface so
+// tests can make any of them fail (a full disk, a crash before the rename)
+// and check that nothing the player owns is lost.
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace engine {
+
+enum class ReadStatus { Ok, NotFound, Failed };
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Whole-file read. On Failed, error says why.
+  virtual ReadStatus Read(const std::string& path, std::string& contents, std::string& error) = 0;
+  // Creates or truncates, writes everything, flushes it to the disk.
+  virtual bool WriteSynced(const std::string& path, const std::string& contents, std::string& error) = 0;
+  // Replaces `to` with `from` in one step (POSIX rename).
+  virtual bool Rename(const std::string& from, const std::string& to, std::string& error) = 0;
+  virtual bool Exists(const std::string& path) = 0;
+  virtual void Remove(const std::string& path) = 0;
+  // Makes a finished rename in the folder durable; failures only matter on
+  // power loss and are not reported.
+  virtual void SyncFolderOf(const std::string& path) = 0;
+};
+
+// The machine's file system (POSIX calls).
+FileSystem& RealFileSystem();
+
+// Files kept in memory: for tests and fuzzing, where a disk is in the way.
+class MemoryFileSystem : public FileSystem {
+ public:
+  ReadStatus Read(const std::string& path, std::string& contents, std::string& error) override;
+  bool WriteSynced(const std::string& path, const std::string& contents, std::string& error) override;
+  bool Rename(const std::string& from, const std::string& to, std::string& error) override;
+  bool Exists(const std::string& path) override { return files.count(path) != 0; }
+  void Remove(const std::string& path) override { files.erase(path); }
+  void SyncFolderOf(const std::string&) override {}
+
+  std::map<std::string, std::string> files;
+  // Paths whose read, write or rename (as source) fails, to simulate faults.
+  std::set<std::string> failReads, failWrites, failRenames;
+};
+
+}  // namespace engine

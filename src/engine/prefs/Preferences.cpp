@@ -1,0 +1,125 @@
+#include "engine/prefs/Preferences.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/PrefsFormat.h"
+
+namespace engine {
+
+Preferences::Preferences(std::string path, FileSystem* fileSystem)
+    : path_(std::move(path)), fileSystem_(fileSystem != nullptr ? fileSystem : &RealFileSystem()) {
+  Load();
+}
+
+void Preferences::Load() {
+  std::string text;
+  std::string error;
+  const ReadStatus status = fileSystem_->Read(path_, text, error);
+  if (status == ReadStatus::NotFound) return;
+  std::string problem = error;
+  if (status == ReadStatus::Ok) {
+    ParsedPrefs parsed = ParsePrefs(text);
+    if (parsed.ok) {
+      entries_ = std::move(parsed.entries);
+      return;
+    }
+    problem = parsed.error;
+  }
+  setAsidePath_ = SetAsideUnreadable(*fileSystem_, path_, error);
+  if (setAsidePath_.empty()) {
+    writable_ = false;
+    LogError("preferences: " + path_ + " cannot be read (" + problem + ") nor moved aside (" + error +
+             "); changes are kept in memory only until the next start");
+    return;
+  }
+  LogWarning("preferences: " + path_ + " cannot be read (" + problem + "); kept as " + setAsidePath_ +
+             ", starting with no preferences");
+}
+
+bool Preferences::HasKey(const std::string& key) const { return entries_.contains(key); }
+
+int Preferences::GetInt(const std::string& key, int defaultValue) const {
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return defaultValue;
+  if (found->is_number_integer() && !found->is_number_unsigned()) {
+    const auto value = found->get<std::int64_t>();
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+      return static_cast<int>(value);
+  } else if (found->is_number_unsigned()) {
+    const auto value = found->get<std::uint64_t>();
+    if (value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(value);
+  }
+  return defaultValue;
+}
+
+float Preferences::GetFloat(const std::string& key, float defaultValue) const {
+  const auto found = entries_.find(key);
+  if (found == entries_.end() || !found->is_number_float()) return defaultValue;
+  return static_cast<float>(found->get<double>());
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) const {
+  const auto found = entries_.find(key);
+  if (found == entries_.end() || !found->is_string()) return defaultValue;
+  return found->get<std::string>();
+}
+
+bool Preferences::SetInt(const std::string& key, int value) {
+  entries_[key] = value;
+  return Store();
+}
+
+bool Preferences::SetFloat(const std::string& key, float value) {
+  if (!std::isfinite(value)) {
+    LogError("preferences: refusing to store a non-finite number under '" + key + "'");
+    return false;
+  }
+  // JSON numbers are doubles; widening 0.1f directly would show as
+  // 0.10000000149011612 in the file. The float's shortest text, read as a
+  // double, prints as 0.1 and still narrows back to the same float.
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  entries_[key] = std::strtod(std::string(text, end).c_str(), nullptr);
+  return Store();
+}
+
+bool Preferences::SetString(const std::string& key, const std::string& value) {
+  entries_[key] = value;
+  return Store();
+}
+
+bool Preferences::DeleteKey(const std::string& key) {
+  if (entries_.erase(key) == 0) return true;
+  return Store();
+}
+
+bool Preferences::DeleteAll() {
+  entries_ = nlohmann::json::object();
+  return Store();
+}
+
+bool Preferences::Save() { return Store(); }
+
+bool Preferences::Store() {
+  if (!IsPersistent()) return true;
+  if (!writable_) {
+    unsaved_ = true;
+    return false;
+  }
+  std::string error;
+  if (!WriteFileAtomically(*fileSystem_, path_, SerializePrefs(entries_), error)) {
+    unsaved_ = true;
+    LogError("preferences: could not save " + path_ + " (" + error + "); the change is kept in memory");
+    return false;
+  }
+  unsaved_ = false;
+  return true;
+}
+
+}  // namespace engine
