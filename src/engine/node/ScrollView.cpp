@@ -25,7 +25,8 @@ void ScrollView::SetContent(Node* content) {
   content_ = content;
   contentLife_ = content != nullptr ? content->LifeToken() : std::weak_ptr<void>();
   velocity_ = {};
-  Refresh();
+  // A list shown fresh starts at its beginning, wherever the content was laid out.
+  if (content_ != nullptr) SetNormalizedPosition({0.0f, 1.0f});
 }
 
 ScrollView::Range ScrollView::RangeX() const {

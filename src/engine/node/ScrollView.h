@@ -19,6 +19,7 @@ class ScrollView : public Component, public PointerDownHandler, public DragHandl
   Signal<Vector2> onValueChanged;
 
   Node* Content() const { return contentLife_.expired() ? nullptr : content_; }
+  // Shows the content from its top-left end.
   void SetContent(Node* content);
   bool Horizontal() const { return horizontal_; }
   void SetHorizontal(bool on) { horizontal_ = on; }
