@@ -1,0 +1,26 @@
+#include "engine/render/NullRenderer.h"
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+void NullRenderer::Render(const DrawList& list) {
+  ++frames_;
+  images_ = 0;
+  texts_ = 0;
+  for (const auto& command : list.commands) {
+    if (std::holds_alternative<DrawImage>(command)) {
+      ++images_;
+    } else {
+      ++texts_;
+    }
+  }
+  totalCommands_ += list.commands.size();
+}
+
+bool NullRenderer::Screenshot(const std::string& pngPath) {
+  LogWarning("No screenshot written to " + pngPath + ": the null renderer draws no pixels");
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+// The drawing of single commands; frame set-up and caches are in SdlRenderer.cpp.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+constexpr float kOutlineUnits = 2.0f;
+
+Uint8 Channel(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+SDL_RendererFlip Flips(bool x, bool y) {
+  return static_cast<SDL_RendererFlip>((x ? SDL_FLIP_HORIZONTAL : 0) | (y ? SDL_FLIP_VERTICAL : 0));
+}
+
+std::string ColorKey(const SDL_Color& c) {
+  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+}  // namespace
+
+bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+  Rect area = viewport_.CanvasRect();
+  if (clip) {
+    Rect c = viewport_.ToOutput(*clip);
+    float left = std::max(area.x, c.x);
+    float top = std::max(area.y, c.y);
+    float right = std::min(area.x + area.w, c.x + c.w);
+    float bottom = std::min(area.y + area.h, c.y + c.h);
+    if (right <= left || bottom <= top) return false;
+    area = {left, top, right - left, bottom - top};
+  }
+  int left = static_cast<int>(std::lround(area.x));
+  int top = static_cast<int>(std::lround(area.y));
+  SDL_Rect rect{left, top, static_cast<int>(std::lround(area.x + area.w)) - left,
+                static_cast<int>(std::lround(area.y + area.h)) - top};
+  if (rect.w <= 0 || rect.h <= 0) return false;
+  SDL_RenderSetClipRect(renderer_, &rect);
+  return true;
+}
+
+void SdlRenderer::Draw(const DrawImage& image) {
+  float width = std::fabs(image.size.x) * viewport_.scale;
+  float height = std::fabs(image.size.y) * viewport_.scale;
+  if (image.tint.a <= 0.0f || width <= 0.0f || height <= 0.0f) return;
+  FillShape shape = ComputeFill(image.fill, image.fillAmount, image.fillClockwise, image.fillFromEnd);
+  if (shape.empty || !ApplyClip(image.clip)) return;
+
+  SDL_Texture* texture = image.path.empty() ? nullptr : PictureTexture(image.path, width, height);
+  if (texture == nullptr || !shape.rectangular) {
+    DrawGeometry(texture, image, shape);
+    return;
+  }
+
+  SDL_Color tint = ToSdl(image.tint);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  int textureW = 0;
+  int textureH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+
+  // The fill crops what is seen; with a flip the seen left edge is the
+  // picture's right edge, so the source crop is mirrored.
+  float su0 = image.flipX ? 1.0f - shape.u1 : shape.u0;
+  float su1 = image.flipX ? 1.0f - shape.u0 : shape.u1;
+  float sv0 = image.flipY ? 1.0f - shape.v1 : shape.v0;
+  float sv1 = image.flipY ? 1.0f - shape.v0 : shape.v1;
+  SDL_Rect source{static_cast<int>(std::lround(su0 * textureW)), static_cast<int>(std::lround(sv0 * textureH)), 0, 0};
+  source.w = std::max(1, static_cast<int>(std::lround(su1 * textureW)) - source.x);
+  source.h = std::max(1, static_cast<int>(std::lround(sv1 * textureH)) - source.y);
+
+  Vector2 center = viewport_.ToOutput(image.center);
+  float left = center.x - width * 0.5f;
+  float top = center.y - height * 0.5f;
+  SDL_FRect target{left + shape.u0 * width, top + shape.v0 * height, (shape.u1 - shape.u0) * width,
+                   (shape.v1 - shape.v0) * height};
+  // A cropped bar still turns about the centre of the whole picture.
+  SDL_FPoint pivot{center.x - target.x, center.y - target.y};
+  SDL_RenderCopyExF(renderer_, texture, &source, &target, image.rotation, &pivot, Flips(image.flipX, image.flipY));
+}
+
+void SdlRenderer::DrawGeometry(SDL_Texture* texture, const DrawImage& image, const FillShape& shape) {
+  std::vector<UnitPoint> points = shape.triangles;
+  if (shape.rectangular) {
+    UnitPoint a{shape.u0, shape.v0}, b{shape.u1, shape.v0}, c{shape.u1, shape.v1}, d{shape.u0, shape.v1};
+    points = {a, b, c, a, c, d};
+  }
+  float width = std::fabs(image.size.x) * viewport_.scale;
+  float height = std::fabs(image.size.y) * viewport_.scale;
+  Vector2 center = viewport_.ToOutput(image.center);
+  float cosine = std::cos(image.rotation * kDegreesToRadians);
+  float sine = std::sin(image.rotation * kDegreesToRadians);
+  SDL_Color tint = ToSdl(image.tint);
+
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(points.size());
+  for (const UnitPoint& p : points) {
+    float x = (p.u - 0.5f) * width;
+    float y = (p.v - 0.5f) * height;
+    // With y pointing down this turns clockwise on screen, as SDL_RenderCopyEx does.
+    SDL_FPoint position{center.x + x * cosine - y * sine, center.y + x * sine + y * cosine};
+    SDL_FPoint uv{image.flipX ? 1.0f - p.u : p.u, image.flipY ? 1.0f - p.v : p.v};
+    vertices.push_back({position, tint, uv});
+  }
+  if (texture != nullptr) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+SDL_Texture* SdlRenderer::TextTexture(const DrawText& text, int pixelSize, int wrapWidth, int& width, int& height) {
+  SDL_Color color = ToSdl(text.color);
+  TextStyle style;
+  style.font = text.font;
+  style.pixelSize = pixelSize;
+  style.wrapWidth = wrapWidth;
+  style.align = text.align;
+  style.color = {color.r, color.g, color.b, 255};
+  std::string key = "T|" + text.font + "|" + std::to_string(pixelSize) + "|" + std::to_string(wrapWidth) + "|" +
+                    std::to_string(static_cast<int>(text.align)) + "|" + ColorKey(color);
+  if (text.outline) {
+    SDL_Color outline = ToSdl(*text.outline);
+    style.outline = SDL_Color{outline.r, outline.g, outline.b, 255};
+    style.outlinePixels = std::max(1, static_cast<int>(std::lround(kOutlineUnits * viewport_.scale)));
+    key += "|o" + ColorKey(outline) + "/" + std::to_string(style.outlinePixels);
+  }
+  key += "|" + text.text;
+
+  SDL_Texture* texture = nullptr;
+  if (TexturePtr* cached = textures_.Find(key)) {
+    texture = cached->get();
+  } else {
+    SurfacePtr surface = assets_.FontLibrary().Render(text.text, style);
+    if (!surface) return nullptr;
+    texture = Upload(key, surface.get());
+  }
+  if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  return texture;
+}
+
+void SdlRenderer::Draw(const DrawText& text) {
+  if (text.text.empty() || text.color.a <= 0.0f || text.size <= 0.0f) return;
+  if (!ApplyClip(text.clip)) return;
+  int pixelSize = std::max(1, static_cast<int>(std::lround(text.size * viewport_.scale)));
+  int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::floor(text.box.w * viewport_.scale))) : 0;
+  int width = 0;
+  int height = 0;
+  SDL_Texture* texture = TextTexture(text, pixelSize, wrapWidth, width, height);
+  if (texture == nullptr) return;
+
+  // Align the letters, not the outline around them.
+  int pad = text.outline ? std::max(1, static_cast<int>(std::lround(kOutlineUnits * viewport_.scale))) : 0;
+  float innerW = static_cast<float>(width - 2 * pad);
+  float innerH = static_cast<float>(height - 2 * pad);
+  Rect box = viewport_.ToOutput(text.box);
+  float x = box.x;
+  if (text.align == HorizontalAlign::Center) x += (box.w - innerW) * 0.5f;
+  if (text.align == HorizontalAlign::Right) x += box.w - innerW;
+  float y = box.y;
+  if (text.verticalAlign == VerticalAlign::Middle) y += (box.h - innerH) * 0.5f;
+  if (text.verticalAlign == VerticalAlign::Bottom) y += box.h - innerH;
+  // Whole pixels keep glyph edges crisp.
+  SDL_FRect target{std::round(x) - pad, std::round(y) - pad, static_cast<float>(width), static_cast<float>(height)};
+  SDL_FPoint pivot{box.x + box.w * 0.5f - target.x, box.y + box.h * 0.5f - target.y};
+
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, ToSdl(text.color).a);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, text.rotation, &pivot, SDL_FLIP_NONE);
+}
+
+}  // namespace engine

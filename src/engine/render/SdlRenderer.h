@@ -1,0 +1,78 @@
+#pragma once
+// The real renderer: SDL_Renderer drawing the canvas scaled into a window
+// or, for --headless runs, into an off-screen surface through SDL's software
+// renderer (no video driver needed). Pictures and texts are turned into
+// textures at the pixel size they appear, so they stay sharp at any output
+// size; the textures are kept in a byte-bounded cache.
+//
+// Borrows the Assets (which must outlive it) and, in window mode, the
+// window.
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/LruCache.h"
+#include "engine/render/FillShape.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+struct TextureDeleter {
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+class SdlRenderer : public Renderer {
+ public:
+  // Null (logged) when SDL cannot make a renderer for the window.
+  static std::unique_ptr<SdlRenderer> ForWindow(Assets& assets, SDL_Window* window, bool vsync = true);
+  // Null (logged) when the surface or renderer cannot be made.
+  static std::unique_ptr<SdlRenderer> Headless(Assets& assets, int width, int height);
+
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void Render(const DrawList& list) override;
+  bool Screenshot(const std::string& pngPath) override;
+  PixelSize OutputSize() const override;
+
+  void SetTextureBudget(std::size_t bytes) { textures_.SetBudget(bytes); }
+  std::size_t CachedTextures() const { return textures_.Size(); }
+
+  // Pixel size a picture is rasterised at for a drawn size: exact for small
+  // sizes, rounded up in steps of about 3 % above that, so a picture whose
+  // size is animated reuses a few textures instead of making one per frame.
+  static int RasterSide(float pixels);
+
+ private:
+  SdlRenderer(Assets& assets, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target);
+
+  void DrawFrame(const DrawList& list);
+  void Draw(const DrawImage& image);
+  void Draw(const DrawText& text);
+  // Limits drawing to the canvas and the command's clip; false when nothing is left.
+  bool ApplyClip(const std::optional<Rect>& clip);
+  SDL_Texture* PictureTexture(const std::string& path, float width, float height);
+  SDL_Texture* TextTexture(const DrawText& text, int pixelSize, int wrapWidth, int& width, int& height);
+  SDL_Texture* Upload(const std::string& key, SDL_Surface* surface);
+  void DrawGeometry(SDL_Texture* texture, const DrawImage& image, const FillShape& shape);
+
+  Assets& assets_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Window* window_ = nullptr;  // not owned; null when headless
+  SDL_Surface* target_ = nullptr;  // owned; null with a window
+  Viewport viewport_;
+  LruCache<std::string, TexturePtr> textures_;
+  std::unordered_map<std::string, bool> scalable_;  // path → SVG, to avoid a file lookup per frame
+  std::optional<DrawList> lastFrame_;  // window mode: redrawn for a screenshot
+  bool drewFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "../assets/TempAssetsDir.h"
+
+namespace engine {
+namespace {
+
+using testing::LogCatcher;
+using testing::PixelAt;
+using testing::TempAssetsDir;
+
+DrawImage Quad(const std::string& path, Vector2 center, float side, Color tint = Color::White()) {
+  DrawImage image;
+  image.path = path;
+  image.center = center;
+  image.size = {side, side};
+  image.tint = tint;
+  return image;
+}
+
+// Channels compared with a little room for filtering at edges.
+bool Near(std::uint32_t actual, std::uint32_t expected, int tolerance = 12) {
+  for (int shift : {0, 8, 16}) {
+    int a = static_cast<int>((actual >> shift) & 0xFF);
+    int e = static_cast<int>((expected >> shift) & 0xFF);
+    if (std::abs(a - e) > tolerance) return false;
+  }
+  return true;
+}
+
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.WriteSvg("Game/White.svg", "#ffffff");
+    dir.WriteSvg("Game/Banded.svg", "#ffffff", "#0000ff");
+  }
+
+  // Renders, writes a screenshot, and reads the PNG back.
+  SurfacePtr Shoot(SdlRenderer& renderer, const DrawList& list) {
+    renderer.Render(list);
+    std::string png = dir.Root() + "/shots/frame.png";
+    EXPECT_TRUE(renderer.Screenshot(png));
+    SurfacePtr loaded(IMG_Load(png.c_str()));
+    EXPECT_TRUE(loaded) << IMG_GetError();
+    if (!loaded) return nullptr;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
+
+  TempAssetsDir dir;
+  Assets assets{dir.Root()};
+  static constexpr std::uint32_t kClear = 0xFF202020;
+};
+
+TEST_F(SdlRendererTest, HeadlessFrameShowsEveryKindOfCommand) {
+  auto renderer = SdlRenderer::Headless(assets, 540, 960);
+  ASSERT_TRUE(renderer);
+  EXPECT_EQ(renderer->OutputSize(), (PixelSize{540, 960}));
+
+  DrawList list;
+  list.clearColor = Color::FromHex(0x202020);
+  list.commands.push_back(Quad("", {200, 200}, 200, Color::FromHex(0xff0000)));
+  list.commands.push_back(Quad("Game/White", {600, 200}, 200, Color::FromHex(0x00ff00)));
+  DrawImage half = Quad("Game/White", {200, 600}, 200);
+  half.fill = FillMethod::Horizontal;
+  half.fillAmount = 0.5f;
+  list.commands.push_back(half);
+  DrawImage clipped = Quad("", {600, 600}, 200, Color::FromHex(0xff0000));
+  clipped.clip = Rect{500, 500, 100, 200};
+  list.commands.push_back(clipped);
+  DrawImage turned = Quad("", {200, 1000}, 200, Color::FromHex(0x0000ff));
+  turned.rotation = 45.0f;
+  list.commands.push_back(turned);
+  DrawImage flipped = Quad("Game/Banded", {600, 1000}, 200);
+  flipped.flipX = true;
+  list.commands.push_back(flipped);
+  DrawImage ring = Quad("", {200, 1400}, 200, Color::FromHex(0xffff00));
+  ring.fill = FillMethod::Radial360;
+  ring.fillAmount = 0.25f;
+  list.commands.push_back(ring);
+  list.commands.push_back(Quad("Game/Missing", {600, 1400}, 100));
+  list.commands.push_back(Quad("", {900, 1400}, 100, Color(1, 1, 1, 0.5f)));
+  DrawText title;
+  title.text = "Carrom हिंदी";
+  title.size = 96;
+  title.color = Color::White();
+  title.box = {0, 1600, 1080, 200};
+  list.commands.push_back(title);
+
+  LogCatcher log;
+  SurfacePtr shot = Shoot(*renderer, list);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->w, 540);
+  EXPECT_EQ(shot->h, 960);
+  struct Probe {
+    int x, y;  // canvas units
+    std::uint32_t color;
+    const char* what;
+  } probes[] = {
+      {200, 200, 0xFFFF0000, "plain quad"},
+      {50, 50, kClear, "clear colour"},
+      {600, 200, 0xFF00FF00, "tinted picture"},
+      {150, 600, 0xFFFFFFFF, "filled half"},
+      {260, 600, kClear, "unfilled half"},
+      {550, 600, 0xFFFF0000, "inside the clip"},
+      {650, 600, kClear, "outside the clip"},
+      {200, 880, 0xFF0000FF, "corner of the turned quad"},
+      {110, 910, kClear, "cut-off corner of the turned quad"},
+      {690, 1000, 0xFF0000FF, "flipped band"},
+      {510, 1000, 0xFFFFFFFF, "flipped body"},
+      {250, 1350, 0xFFFFFF00, "filled quarter"},
+      {150, 1350, kClear, "unfilled quarter left"},
+      {250, 1450, kClear, "unfilled quarter below"},
+      {600, 1400, 0xFFFF00FF, "missing picture"},
+      {900, 1400, 0xFF909090, "half-transparent white"},
+  };
+  for (const auto& p : probes) {
+    std::uint32_t actual = PixelAt(shot.get(), p.x / 2, p.y / 2);
+    EXPECT_TRUE(Near(actual, p.color)) << p.what << ": " << std::hex << actual << " != " << p.color;
+  }
+  EXPECT_EQ(log.CountContaining("Game/Missing"), 1u);
+
+  // The text left light pixels inside its box and nowhere below it.
+  int lit = 0;
+  for (int y = 800; y < 900; ++y) {
+    for (int x = 0; x < 540; ++x) lit += (PixelAt(shot.get(), x, y) & 0xFF) > 0xC0 ? 1 : 0;
+  }
+  EXPECT_GT(lit, 500);
+  for (int x = 0; x < 540; x += 3) EXPECT_TRUE(Near(PixelAt(shot.get(), x, 950), kClear));
+}
+
+TEST_F(SdlRendererTest, CanvasIsLetterboxedIntoOtherShapes) {
+  auto renderer = SdlRenderer::Headless(assets, 600, 600);
+  ASSERT_TRUE(renderer);
+  DrawList list;
+  list.clearColor = Color::FromHex(0x202020);
+  list.commands.push_back(Quad("", {540, 960}, 5000, Color::FromHex(0xff0000)));  // larger than the canvas
+  SurfacePtr shot = Shoot(*renderer, list);
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(Near(PixelAt(shot.get(), 300, 300), 0xFFFF0000));
+  EXPECT_TRUE(Near(PixelAt(shot.get(), 10, 300), 0xFF000000)) << "the bars stay black";
+  EXPECT_TRUE(Near(PixelAt(shot.get(), 590, 300), 0xFF000000));
+}
+
+TEST_F(SdlRendererTest, TexturesAreReusedAcrossFramesAndScreenshotsNeedAFrame) {
+  auto renderer = SdlRenderer::Headless(assets, 270, 480);
+  ASSERT_TRUE(renderer);
+  LogCatcher log;
+  EXPECT_FALSE(renderer->Screenshot(dir.Root() + "/early.png"));
+  EXPECT_EQ(log.CountContaining("early.png"), 1u);
+
+  DrawList list;
+  DrawText label;
+  label.text = "Play";
+  label.box = {0, 0, 400, 100};
+  list.commands = {Quad("Game/White", {100, 100}, 100), label};
+  for (int frame = 0; frame < 5; ++frame) renderer->Render(list);
+  EXPECT_EQ(renderer->CachedTextures(), 2u);
+  std::get<DrawText>(list.commands[1]).color = Color(1, 1, 1, 0.3f);  // fades reuse the texture
+  renderer->Render(list);
+  EXPECT_EQ(renderer->CachedTextures(), 2u);
+}
+
+}  // namespace
+}  // namespace engine
