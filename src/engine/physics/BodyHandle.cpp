@@ -2,6 +2,10 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+
+#include "engine/base/Log.h"
+
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -14,6 +18,16 @@ const std::string& EmptyTag() {
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+// One NaN handed to Box2D spreads through every touching body in a step;
+// refuse it at the door and name the caller.
+bool Finite(Vector2 v, const char* what) {
+  if (std::isfinite(v.x) && std::isfinite(v.y)) return true;
+  LogError(std::string("physics: ") + what + " given a non-finite vector; ignored");
+  return false;
+}
+
+bool Finite(float value, const char* what) { return Finite(Vector2{value, 0.0f}, what); }
 
 }  // namespace
 
@@ -32,7 +46,7 @@ Vector2 BodyHandle::Position() const {
 
 void BodyHandle::SetPosition(Vector2 position) const {
   auto [world, slot] = PhysicsWorld::Locate(*this, "SetPosition");
-  if (slot == nullptr) return;
+  if (slot == nullptr || !Finite(position, "SetPosition")) return;
   slot->body->SetTransform(ToB2(position), slot->body->GetAngle());
   slot->body->SetAwake(true);
 }
@@ -45,7 +59,7 @@ float BodyHandle::Angle() const {
 
 void BodyHandle::SetAngle(float radians) const {
   auto [world, slot] = PhysicsWorld::Locate(*this, "SetAngle");
-  if (slot == nullptr) return;
+  if (slot == nullptr || !Finite(radians, "SetAngle")) return;
   slot->body->SetTransform(slot->body->GetPosition(), radians);
 }
 
@@ -57,7 +71,7 @@ Vector2 BodyHandle::Velocity() const {
 
 void BodyHandle::SetVelocity(Vector2 velocity) const {
   auto [world, slot] = PhysicsWorld::Locate(*this, "SetVelocity");
-  if (slot == nullptr) return;
+  if (slot == nullptr || !Finite(velocity, "SetVelocity")) return;
   slot->body->SetLinearVelocity(ToB2(velocity));
 }
 
@@ -69,7 +83,7 @@ float BodyHandle::AngularVelocity() const {
 
 void BodyHandle::SetAngularVelocity(float radiansPerSecond) const {
   auto [world, slot] = PhysicsWorld::Locate(*this, "SetAngularVelocity");
-  if (slot == nullptr) return;
+  if (slot == nullptr || !Finite(radiansPerSecond, "SetAngularVelocity")) return;
   slot->body->SetAngularVelocity(radiansPerSecond);
 }
 
@@ -79,7 +93,7 @@ void BodyHandle::AddForceOneStep(Vector2 force, float stepSeconds) const {
 
 void BodyHandle::ApplyImpulse(Vector2 impulse) const {
   auto [world, slot] = PhysicsWorld::Locate(*this, "ApplyImpulse");
-  if (slot == nullptr) return;
+  if (slot == nullptr || !Finite(impulse, "ApplyImpulse")) return;
   slot->body->ApplyLinearImpulseToCenter(ToB2(impulse), true);
 }
 

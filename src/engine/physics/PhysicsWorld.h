@@ -51,6 +51,8 @@ class PhysicsWorld {
   // --- Stepping
   // Advances by dt seconds (the game uses 0.02), then delivers the events
   // the step produced. A listener calling Step again is refused.
+  // Box2D caps a body's travel at 2 units per step: at 0.02 s that is 100
+  // units per second, well above the hardest shot (about 60).
   void Step(float dt);
   const PhysicsWorldSettings& Settings() const { return settings_; }
 

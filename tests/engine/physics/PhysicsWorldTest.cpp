@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "PhysicsTestSupport.h"
 
@@ -76,6 +77,11 @@ TEST_F(PhysicsTest, HandleGoesStaleAfterDestroyAndStaysStaleWhenSlotIsReused) {
   first.SetVelocity({1.0f, 1.0f});
   EXPECT_EQ(first.Tag(), "");
   EXPECT_EQ(errors.size(), 3u);
+  EXPECT_EQ(second.Velocity(), Vector2{});
+  // A NaN would spread through the solver; it is refused instead.
+  second.SetVelocity({std::nanf(""), 0.0f});
+  second.AddForceOneStep({1.0f, std::numeric_limits<float>::infinity()}, 0.02f);
+  EXPECT_EQ(errors.size(), 5u);
   EXPECT_EQ(second.Velocity(), Vector2{});
   first.Destroy();  // destroying twice is harmless and silent
   EXPECT_EQ(world.BodyCount(), 1);
