@@ -1,0 +1,27 @@
+#include "ui/Scenes.h"
+
+#include "engine/node/SceneTree.h"
+#include "ui/Splash.h"
+
+namespace {
+
+struct SceneEntry {
+  const char* name;
+  void (*build)(engine::Node& root);
+};
+
+const SceneEntry kScenes[] = {
+    {Splash::kSceneName, &Splash::BuildScene},
+};
+
+}  // namespace
+
+void RegisterScenes(engine::SceneTree& tree) {
+  for (const auto& scene : kScenes) tree.RegisterScene(scene.name, scene.build);
+}
+
+std::vector<std::string> SceneNames() {
+  std::vector<std::string> names;
+  for (const auto& scene : kScenes) names.emplace_back(scene.name);
+  return names;
+}

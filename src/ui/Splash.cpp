@@ -1,0 +1,158 @@
+#include "ui/Splash.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/node/Image.h"
+#include "engine/node/Node.h"
+#include "engine/node/SceneTree.h"
+#include "engine/node/Text.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/NodeTweens.h"
+#include "engine/tween/Tween.h"
+
+using engine::Color;
+using engine::Image;
+using engine::Node;
+using engine::Text;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kLogoStartY = 300.0f;
+constexpr float kLogoEndY = 400.0f;
+constexpr float kLogoEndScale = 1.16f;
+constexpr float kLogoRise = 1.5f;
+constexpr float kBallBobY = -25.0f;
+constexpr float kBallBobTime = 0.5f;
+constexpr float kBarWidth = 800.0f;
+
+Node& AddImage(Node& parent, const char* name, const char* path, Vector2 position, Vector2 size) {
+  Node& n = parent.AddChild(name);
+  n.SetLocalPosition(position);
+  n.SetSize(size);
+  auto& image = n.AddComponent<Image>(path);
+  image.SetRaycastTarget(false);
+  return n;
+}
+
+Text& AddText(Node& parent, const char* name, const std::string& text, Vector2 position, Vector2 size, float fontSize,
+              Color color) {
+  Node& n = parent.AddChild(name);
+  n.SetLocalPosition(position);
+  n.SetSize(size);
+  auto& t = n.AddComponent<Text>(text);
+  t.SetFontSize(fontSize);
+  t.SetColor(color);
+  t.SetRaycastTarget(false);
+  return t;
+}
+
+}  // namespace
+
+void Splash::BuildScene(Node& root) {
+  Node& canvas = root.AddChild("Canvas");
+  canvas.SetSize({1080, 1920});
+  Node& splash = canvas.AddChild("Splash");
+  splash.SetSize({1080, 1920});
+  AddImage(splash, "Background", "Splash/Background", {0, 0}, {1080, 1920});
+
+  Node& logo = AddImage(splash, "Logo", "Splash/Logo", {0, kLogoStartY}, {560, 560});
+  (void)logo;
+  Text& title = AddText(splash, "Title", "CARROM", {0, -40}, {900, 170}, 150, Color::FromHex(0xFFE2A0));
+  title.SetFont("Bold");
+  title.SetOutline(Color::FromHex(0x3A1606));
+  AddText(splash, "Tagline", "Flick. Pocket. Win.", {0, -160}, {900, 70}, 48, Color::FromHex(0xF3D9A4, 0.85f));
+
+  Node& balls = splash.AddChild("Balls");
+  balls.SetLocalPosition({0, -390});
+  balls.SetSize({800, 140});
+  const char* ballPictures[] = {"Splash/BallWhite", "Splash/BallBlack", "Splash/BallRed", "Splash/BallStriker"};
+  for (int i = 0; i < 4; ++i) {
+    std::string name = "Ball" + std::to_string(i);
+    AddImage(balls, name.c_str(), ballPictures[i], {-255.0f + 170.0f * static_cast<float>(i), 0}, {110, 110});
+  }
+
+  Node& progress = splash.AddChild("Progress");
+  progress.SetLocalPosition({0, -640});
+  progress.SetSize({840, 56});
+  AddImage(progress, "Track", "Splash/BarTrack", {0, 0}, {840, 56});
+  Node& fill = AddImage(progress, "Fill", "Splash/BarFill", {0, 0}, {kBarWidth, 32});
+  auto* fillImage = fill.GetComponent<Image>();
+  fillImage->SetFill(engine::FillMethod::Horizontal);
+  fillImage->SetFillAmount(0.0f);
+  // The glow rides on the fill's right edge: its parent sits on the bar's left end.
+  Node& glowTrack = progress.AddChild("GlowTrack");
+  glowTrack.SetLocalPosition({-kBarWidth / 2.0f, 0});
+  glowTrack.SetSize({0, 0});
+  AddImage(glowTrack, "Glow", "Splash/BarGlow", {0, 0}, {110, 110});
+  AddText(progress, "Percent", "0%", {0, -80}, {400, 70}, 46, Color::FromHex(0xFFF1CF));
+  AddText(splash, "Hint", "Loading the table...", {0, -820}, {900, 60}, 34, Color::FromHex(0xF3D9A4, 0.6f));
+
+  splash.AddComponent<Splash>();
+}
+
+void Splash::Awake() {
+  Node& splash = GetNode();
+  logo_ = splash.Find("Logo");
+  for (int i = 0; i < 4; ++i) balls_.push_back(splash.Find("Balls/Ball" + std::to_string(i)));
+  fill_ = splash.Find("Progress/Fill")->GetComponent<Image>();
+  glow_ = splash.Find("Progress/GlowTrack/Glow");
+  percent_ = splash.Find("Progress/Percent")->GetComponent<Text>();
+
+  // The very first start of the game on this device.
+  engine::Preferences& prefs = engine::Prefs();
+  if (!prefs.HasKey("FirstInstall")) prefs.SetInt("FirstInstall", 1);
+}
+
+void Splash::Start() {
+  StartNextSceneLoad();
+  StartRoutine(ProgressAnimation(), "Splash.ProgressAnimation");
+}
+
+void Splash::StartNextSceneLoad() {
+  // The tutorial on the very first start, the home screen afterwards. The
+  // scene is built hidden now and shown when the bar is full.
+  const char* next = engine::Prefs().HasKey("FirstEnterGame") ? "Home" : "Guide";
+  engine::SceneTree& tree = GetNode().Tree();
+  if (tree.HasScene(next)) tree.LoadSceneAsync(next);
+}
+
+void Splash::ShowProgress(float p) {
+  progress_ = std::clamp(p, 0.0f, 1.0f);
+  fill_->SetFillAmount(progress_);
+  glow_->SetLocalPosition({kBarWidth * progress_, 0});
+  percent_->SetText(std::to_string(static_cast<int>(std::floor(100.0f * progress_ + 1e-4f))) + "%");
+}
+
+engine::Routine Splash::ProgressAnimation() {
+  engine::DOLocalMoveY(*logo_, kLogoEndY, kLogoRise)->SetEase(engine::Ease::OutCubic);
+  engine::DOScale(*logo_, kLogoEndScale, kLogoRise)->SetEase(engine::Ease::OutCubic);
+  for (std::size_t i = 0; i < balls_.size(); ++i) {
+    engine::DOLocalMoveY(*balls_[i], kBallBobY, kBallBobTime)
+        ->SetEase(engine::Ease::InOutSine)
+        ->SetLoops(-1, engine::LoopType::Yoyo)
+        ->SetDelay(0.25f * static_cast<float>(i));
+  }
+  ShowProgress(0.0f);
+
+  co_await engine::Wait(1.5f);
+  float p = 0.0f;
+  while (p < 0.6f) {
+    p += 0.02f;
+    ShowProgress(p);
+    co_await engine::Wait(0.02f);
+  }
+  co_await engine::Wait(0.75f);
+  while (p < 1.0f) {
+    p += 0.06f;
+    ShowProgress(p);
+    co_await engine::Wait(0.01f);
+  }
+  ShowProgress(1.0f);
+  finished_ = true;
+
+  engine::SceneTree& tree = GetNode().Tree();
+  if (!tree.PendingSceneName().empty()) tree.ActivatePendingScene();
+}
