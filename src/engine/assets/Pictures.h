@@ -39,6 +39,7 @@ class Pictures {
 
   void SetCacheBudget(std::size_t bytes) { cache_.SetBudget(bytes); }
   void ClearCache() { cache_.Clear(); }
+  std::size_t CachedBytes() const { return cache_.UsedCost(); }
 
  private:
   struct Found {

@@ -83,9 +83,13 @@ TEST_F(PicturesTest, MissingOrBrokenPicturesBecomeMagentaAndAreLoggedOnce) {
 TEST_F(PicturesTest, CacheStaysWithinItsBudget) {
   dir.WriteSvg("Big.svg", "#ffffff");
   pictures.SetCacheBudget(100 * 100 * 4 * 2);
-  for (int size = 90; size <= 100; ++size) pictures.LoadSurface("Big", size, size);
+  for (int size = 90; size <= 100; ++size) {
+    pictures.LoadSurface("Big", size, size);
+    EXPECT_LE(pictures.CachedBytes(), 100u * 100u * 4u * 2u);
+  }
   SurfacePtr again = pictures.LoadSurface("Big", 100, 100);
   EXPECT_EQ(again->w, 100);
+  EXPECT_EQ(PixelAt(again.get(), 50, 50), 0xFFFFFFFFu);
 }
 
 }  // namespace
