@@ -152,6 +152,25 @@ TEST_F(SequenceTest, ALinkOnANestedTweenTakesTheWholeSequenceDown) {
   EXPECT_FALSE(s->IsActive());
 }
 
+TEST_F(SequenceTest, NestedSequencesPlayInsideTheirParentAndLoopWithIt) {
+  float a = 0.0f, b = 0.0f;
+  auto inner = Sequence::Create();
+  inner->Append(Move(a, 1.0f, 0.1f, "a"))->AppendCallback(Note("inner cb"));
+  auto outer = Sequence::Create();
+  outer->AppendInterval(0.1f)->Append(inner)->Append(Move(b, 1.0f, 0.1f, "b"));
+  outer->SetLoops(2)->OnComplete(Note("outer end"));
+  EXPECT_FLOAT_EQ(outer->Duration(true), 0.6f);
+  Step(4);  // 0.2: the inner sequence has played, b has just begun
+  EXPECT_EQ(a, 1.0f);
+  EXPECT_NEAR(b, 0.0f, 1e-6f);
+  Step(3);  // 0.35: second loop, rewound
+  EXPECT_EQ(a, 0.0f);
+  EXPECT_EQ(b, 0.0f);
+  Step(5);
+  EXPECT_EQ(trace, (std::vector<std::string>{"2 a start", "4 a end", "4 inner cb", "4 b start", "6 b end",
+                                             "10 a end", "10 inner cb", "12 b end", "12 outer end"}));
+}
+
 TEST_F(SequenceTest, RejectsTweensItCannotOwnAndEditsOnceStarted) {
   std::vector<std::string> errors;
   LogSink previous = SetLogSink([&](LogLevel level, const std::string& m) {
