@@ -118,8 +118,10 @@ void Tween::Kill(bool complete) {
     if (std::isfinite(full)) {
       Goto(full, true);
     } else {
-      const double end = static_cast<double>(duration_) * static_cast<double>(LoopsDone(position_) + 1);
-      Goto(end, true);
+      const std::int64_t loop = LoopsDone(position_);
+      Goto(static_cast<double>(duration_) * static_cast<double>(loop + 1), true);
+      // Goto has already rewound into the next loop; show the end of this one.
+      if (active_) RenderAt(loop, 1.0, false);
       if (active_ && onComplete_) {
         completeFired_ = true;
         onComplete_();

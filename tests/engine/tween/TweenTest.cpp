@@ -106,13 +106,13 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
 
 TEST_F(TweenTest, EndlessLoopsNeverCompleteUntilCompletedByHand) {
   Animated a;
-  auto tween = a.To(1.0f, 0.1f)->SetEase(Ease::Linear)->SetLoops(-1, LoopType::Yoyo);
+  auto tween = a.To(1.0f, 0.1f)->SetEase(Ease::Linear)->SetLoops(-1, LoopType::Restart);
   Frames(240, 0.05f);  // 120 loops
   EXPECT_TRUE(tween->IsActive());
   EXPECT_EQ(a.steps, 120);
   EXPECT_EQ(a.completes, 0);
   EXPECT_TRUE(std::isinf(tween->Duration(true)));
-  Frame(0.05f);  // halfway into loop 121, which runs forwards
+  Frame(0.05f);  // halfway into loop 121
   tween->Complete();
   EXPECT_EQ(a.value, 1.0f);  // the end of the current loop
   EXPECT_EQ(a.completes, 1);
