@@ -17,6 +17,10 @@
 
 namespace engine {
 
+// The design canvas every layout is made for; outputs scale it to fit.
+inline constexpr float kCanvasWidth = 1080.0f;
+inline constexpr float kCanvasHeight = 1920.0f;
+
 struct Rect {
   float x = 0.0f;  // left
   float y = 0.0f;  // top

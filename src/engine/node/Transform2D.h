@@ -9,11 +9,9 @@
 #include <cmath>
 
 #include "engine/base/Vector.h"
+#include "engine/node/DrawList.h"
 
 namespace engine {
-
-inline constexpr float kCanvasWidth = 1080.0f;
-inline constexpr float kCanvasHeight = 1920.0f;
 
 constexpr Vector2 CanvasFromWorld(Vector2 world) { return {world.x + kCanvasWidth * 0.5f, kCanvasHeight * 0.5f - world.y}; }
 constexpr Vector2 WorldFromCanvas(Vector2 canvas) {

@@ -7,9 +7,6 @@
 
 namespace engine {
 
-inline constexpr float kCanvasWidth = 1080.0f;
-inline constexpr float kCanvasHeight = 1920.0f;
-
 struct Viewport {
   float scale = 1.0f;     // output pixels per canvas unit
   float offsetX = 0.0f;   // output pixel of the canvas's left edge

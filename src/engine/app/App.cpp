@@ -1,0 +1,297 @@
+#include "engine/app/App.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/assets/SdlLibraries.h"
+#include "engine/base/Log.h"
+#include "engine/node/Image.h"
+#include "engine/node/SceneTree.h"
+#include "engine/node/TextMeasure.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/GameClock.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+namespace {
+
+// Natural picture sizes for preserve-aspect images come from the assets.
+class AssetImageSizes final : public ImageSizeSource {
+ public:
+  explicit AssetImageSizes(Assets& assets) : assets_(assets) {}
+  std::optional<Vector2> NativeSize(const std::string& path) override { return assets_.NaturalSize(path); }
+
+ private:
+  Assets& assets_;
+};
+
+}  // namespace
+
+App::App(AppConfig config) : config_(std::move(config)), loop_(SceneTree::Instance(), GameTime()) {}
+
+App::~App() {
+  NotifyQuit();
+  // The scene's components may hold sounds and textures: tear the tree
+  // down while the libraries are still open.
+  SceneTree::Instance().Reset();
+  TweenManager::Instance().KillAll();
+  renderer_.reset();
+  audio_.reset();
+  SetTextMeasurer(nullptr);
+  SetImageSizeSource(nullptr);
+  imageSizes_.reset();
+  assets_.reset();
+  if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+  if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+}
+
+SceneTree& App::Tree() { return SceneTree::Instance(); }
+
+bool App::Init(std::string& error) {
+  if (config_.headless) {
+    // No display and no sound card needed: SDL's dummy drivers take over.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+    error = std::string("SDL could not start: ") + SDL_GetError();
+    return false;
+  }
+  sdlStarted_ = true;
+
+  assets_ = std::make_unique<Assets>(config_.assetsDir);
+  SetTextMeasurer(assets_.get());
+  imageSizes_ = std::make_unique<AssetImageSizes>(*assets_);
+  SetImageSizeSource(imageSizes_.get());
+
+  if (config_.headless) {
+    renderer_ = SdlRenderer::Headless(*assets_, config_.windowWidth, config_.windowHeight);
+    if (!renderer_) {
+      error = "the off-screen renderer could not be made";
+      return false;
+    }
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = std::string("no display for the window (try --headless): ") + SDL_GetError();
+      return false;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.windowWidth,
+                         config_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+      error = std::string("the window could not be opened: ") + SDL_GetError();
+      return false;
+    }
+    window_ = window;
+    renderer_ = SdlRenderer::ForWindow(*assets_, window);
+    if (!renderer_) {
+      error = "the window's renderer could not be made";
+      return false;
+    }
+  }
+
+  audio_ = std::make_unique<Audio>(*assets_);
+  GameTime().SetTimeScale(config_.timeScale);
+  return true;
+}
+
+Vector2 App::WindowToCanvas(Vector2 pixels) const {
+  int w = config_.windowWidth, h = config_.windowHeight;
+  if (window_) SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &w, &h);
+  return Viewport::Fit(w, h).ToCanvas(pixels);
+}
+
+void App::PollEvents() {
+  SceneTree& tree = Tree();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT)
+          tree.PointerDown(WindowToCanvas({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+        break;
+      case SDL_MOUSEMOTION:
+        tree.PointerMove(WindowToCanvas({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT)
+          tree.PointerUp(WindowToCanvas({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) tree.BackKey();
+        else if (e.key.keysym.sym == SDLK_BACKSPACE) tree.KeyBackspace();
+        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) tree.KeyEnter();
+        break;
+      case SDL_TEXTINPUT:
+        tree.TextInput(e.text.text);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void App::Frame(float realSeconds) {
+  loop_.Step(realSeconds);
+  SceneTree& tree = Tree();
+  tree.BuildDrawList(drawList_);
+  renderer_->Render(drawList_);
+  tree.EndFrame();
+}
+
+void App::NotifyQuit() {
+  if (quitNotified_) return;
+  quitNotified_ = true;
+  for (auto& handler : quitHandlers_) handler();
+}
+
+// Plays a script between frames. Waits are measured in game time so a
+// script means the same at any --speed.
+class App::ScriptPlayer {
+ public:
+  ScriptPlayer(App& app, const std::vector<ScriptCommand>& commands) : app_(app), commands_(commands) {}
+
+  // Runs the whole script; 0 at its end, 2 when a command fails.
+  int Play() {
+    for (const ScriptCommand& cmd : commands_) {
+      if (app_.quit_) return 0;
+      std::string error = Execute(cmd);
+      if (!error.empty()) {
+        LogError("script line " + std::to_string(cmd.line) + ": " + error);
+        return 2;
+      }
+    }
+    return 0;
+  }
+
+ private:
+  void Frames(int count) {
+    for (int i = 0; i < count && !app_.quit_; ++i) Step();
+  }
+  void Step() {
+    if (!app_.Headless()) app_.PollEvents();
+    app_.Frame(kFrameTime);
+    if (!app_.Headless()) SDL_Delay(static_cast<Uint32>(kFrameTime * 1000.0f));
+  }
+  void WaitGameSeconds(double seconds) {
+    const double end = GameTime().Time() + seconds - 1e-9;
+    while (GameTime().Time() < end && !app_.quit_) Step();
+  }
+
+  std::string Execute(const ScriptCommand& cmd) {
+    SceneTree& tree = app_.Tree();
+    switch (cmd.verb) {
+      case ScriptVerb::Wait:
+        WaitGameSeconds(cmd.seconds);
+        return {};
+      case ScriptVerb::ClickPath: {
+        Node* node = tree.Find(cmd.text);
+        if (!node) return "no node at path \"" + cmd.text + "\"";
+        if (!node->ActiveInHierarchy()) return "the node at \"" + cmd.text + "\" is not active";
+        Click(node->LocalToCanvas(Center(*node)));
+        return {};
+      }
+      case ScriptVerb::ClickPoint:
+        Click(cmd.from);
+        return {};
+      case ScriptVerb::Press:
+        tree.PointerDown(cmd.from);
+        Frames(1);
+        return {};
+      case ScriptVerb::Move:
+        tree.PointerMove(cmd.from);
+        Frames(1);
+        return {};
+      case ScriptVerb::Release:
+        tree.PointerUp(cmd.from);
+        Frames(1);
+        return {};
+      case ScriptVerb::Drag: {
+        tree.PointerDown(cmd.from);
+        Frames(1);
+        const double start = GameTime().Time();
+        const double length = cmd.seconds;
+        while (!app_.quit_) {
+          double t = length > 0 ? (GameTime().Time() - start) / length : 1.0;
+          if (t > 1.0) t = 1.0;
+          tree.PointerMove(Vector2::LerpUnclamped(cmd.from, cmd.to, static_cast<float>(t)));
+          Frames(1);
+          if (t >= 1.0) break;
+        }
+        tree.PointerUp(cmd.to);
+        Frames(1);
+        return {};
+      }
+      case ScriptVerb::KeyBack:
+        tree.BackKey();
+        Frames(1);
+        return {};
+      case ScriptVerb::Screenshot: {
+        std::filesystem::path file(cmd.text);
+        std::error_code ec;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        if (!app_.GetRenderer().Screenshot(cmd.text)) return "could not write the screenshot \"" + cmd.text + "\"";
+        return {};
+      }
+    }
+    return "unknown command";
+  }
+
+  static Vector2 Center(const Node& node) {
+    Rect r = node.LocalRect();
+    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+  }
+
+  void Click(Vector2 canvas) {
+    SceneTree& tree = app_.Tree();
+    tree.PointerMove(canvas);
+    tree.PointerDown(canvas);
+    Frames(1);
+    tree.PointerUp(canvas);
+    Frames(1);
+  }
+
+  App& app_;
+  const std::vector<ScriptCommand>& commands_;
+};
+
+int App::Run(const std::vector<ScriptCommand>* script) {
+  int status = 0;
+  if (script) {
+    // A first frame so the start scene is built and drawn before any command.
+    if (!Headless()) PollEvents();
+    Frame(0.0f);
+    status = ScriptPlayer(*this, *script).Play();
+  } else {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quit_) {
+      PollEvents();
+      Uint64 now = SDL_GetPerformanceCounter();
+      float elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
+      last = now;
+      // A long stall (a dragged window, a debugger) must not fire a burst of physics steps.
+      if (elapsed > 0.1f) elapsed = 0.1f;
+      Frame(Headless() ? kFrameTime : elapsed);
+      if (!Headless()) {
+        float spent = static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency);
+        if (spent < kFrameTime) SDL_Delay(static_cast<Uint32>((kFrameTime - spent) * 1000.0f));
+      }
+    }
+  }
+  NotifyQuit();
+  return status;
+}
+
+}  // namespace engine

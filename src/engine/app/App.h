@@ -1,0 +1,97 @@
+#pragma once
+// The main loop. Each frame, in order:
+//   SDL events → input on the scene tree (the mouse is the finger, Escape the back key)
+//   the game clock advances (real time × the time scale; 1/60 s a frame when headless)
+//   fixed physics steps of 0.02 s of game time, as many as the frame covers
+//   one Update of the tree, then the routines of every behaviour, then the tweens
+//   structural changes (destroyed nodes, scene loads) at one point
+//   the tree is drawn
+// Headless, there is no window: the frame is drawn into memory as fast as the
+// CPU allows, and screenshots still work.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Script.h"
+#include "engine/base/Vector.h"
+#include "engine/node/DrawList.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace engine {
+
+class Assets;
+class ImageSizeSource;
+class Audio;
+class Renderer;
+class SceneTree;
+
+struct AppConfig {
+  std::string title = "Carrom";
+  bool headless = false;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  float timeScale = 1.0f;
+  std::string assetsDir;  // empty: the packaged assets folder
+};
+
+class App {
+ public:
+  // Seconds of game time per physics step.
+  static constexpr float kFixedStep = FrameLoop::kFixedStep;
+  // Real seconds per frame when headless (and the windowed target).
+  static constexpr float kFrameTime = 1.0f / 60.0f;
+
+  explicit App(AppConfig config);
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+  ~App();
+
+  // Opens SDL, the window (unless headless), the renderer, audio and fonts.
+  // False with a readable message on failure.
+  bool Init(std::string& error);
+
+  // Runs frames until the window is closed or Quit() is called. With a
+  // script, plays it and returns when it ends. Returns the exit status:
+  // 0, or 2 when a script command fails (its message is logged).
+  int Run(const std::vector<ScriptCommand>* script = nullptr);
+
+  // One frame of realSeconds (headless callers and tests drive this directly).
+  void Frame(float realSeconds);
+  void Quit() { quit_ = true; }
+
+  // Called once when the application quits, before anything is torn down.
+  void OnQuit(std::function<void()> handler) { quitHandlers_.push_back(std::move(handler)); }
+
+  Assets& GetAssets() { return *assets_; }
+  Audio& GetAudio() { return *audio_; }
+  Renderer& GetRenderer() { return *renderer_; }
+  SceneTree& Tree();
+  const DrawList& LastDrawList() const { return drawList_; }
+  bool Headless() const { return config_.headless; }
+
+  // Window pixels ↔ canvas units (the canvas is letterboxed into the window).
+  Vector2 WindowToCanvas(Vector2 pixels) const;
+
+ private:
+  class ScriptPlayer;
+
+  void PollEvents();
+  void NotifyQuit();
+
+  AppConfig config_;
+  bool sdlStarted_ = false;
+  void* window_ = nullptr;  // SDL_Window*
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<ImageSizeSource> imageSizes_;
+  FrameLoop loop_;
+  DrawList drawList_;
+  bool quit_ = false;
+  bool quitNotified_ = false;
+  std::vector<std::function<void()>> quitHandlers_;
+};
+
+}  // namespace engine
