@@ -1,28 +1,12 @@
 #include "engine/app/CommandLine.h"
 
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <map>
 
+#include "engine/base/ParseNumber.h"
+
 namespace engine {
 namespace {
-
-bool ParseInt(const std::string& text, long long& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && !text.empty();
-}
-
-bool ParseFloat(const std::string& text, float& out) {
-  try {
-    std::size_t used = 0;
-    out = std::stof(text, &used);
-    return used == text.size() && std::isfinite(out);
-  } catch (...) {
-    return false;
-  }
-}
 
 bool ParseSize(const std::string& text, int& w, int& h) {
   auto x = text.find('x');

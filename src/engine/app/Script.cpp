@@ -1,20 +1,11 @@
 #include "engine/app/Script.h"
 
-#include <cmath>
+#include "engine/base/ParseNumber.h"
+
 #include <sstream>
 
 namespace engine {
 namespace {
-
-bool ToFloat(const std::string& text, float& out) {
-  try {
-    std::size_t used = 0;
-    out = std::stof(text, &used);
-    return used == text.size() && std::isfinite(out);
-  } catch (...) {
-    return false;
-  }
-}
 
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
@@ -27,7 +18,7 @@ std::vector<std::string> Words(const std::string& line) {
 bool Numbers(const std::vector<std::string>& words, std::size_t first, std::size_t count, float* out,
              std::string& error) {
   for (std::size_t i = 0; i < count; ++i) {
-    if (!ToFloat(words[first + i], out[i])) {
+    if (!ParseFloat(words[first + i], out[i])) {
       error = "\"" + words[first + i] + "\" is not a number";
       return false;
     }
@@ -74,7 +65,7 @@ ScriptParseResult ParseScript(const std::string& source) {
         cmd.seconds = v[0];
       }
     } else if (verb == "click") {
-      if (words.size() == 3 && ToFloat(words[1], v[0]) && ToFloat(words[2], v[1])) {
+      if (words.size() == 3 && ParseFloat(words[1], v[0]) && ParseFloat(words[2], v[1])) {
         cmd.verb = ScriptVerb::ClickPoint;
         cmd.from = {v[0], v[1]};
       } else if (words.size() >= 2) {

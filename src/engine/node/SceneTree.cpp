@@ -166,7 +166,7 @@ void SceneTree::RunStarts(const std::vector<Component*>& components) {
   }
 }
 
-void SceneTree::Update(float deltaTime) {
+void SceneTree::RunHook(const std::function<void(Component&)>& hook) {
   // A snapshot keeps the walk safe: components added during it start next
   // frame, and nothing is freed before ApplyStructuralChanges.
   std::vector<Component*> components;
@@ -176,22 +176,17 @@ void SceneTree::Update(float deltaTime) {
   RunStarts(components);
   for (Component* c : components) {
     if (!c->started_ || !c->IsActiveAndEnabled() || DestroyQueuedUpwards(*c->node_)) continue;
-    c->Update(deltaTime);
+    hook(*c);
   }
   walking_ = false;
 }
 
+void SceneTree::Update(float deltaTime) {
+  RunHook([deltaTime](Component& c) { c.Update(deltaTime); });
+}
+
 void SceneTree::FixedUpdate(float fixedDeltaTime) {
-  std::vector<Component*> components;
-  if (sceneRoot_ != nullptr) CollectComponents(*sceneRoot_, components, true);
-  CollectComponents(*persistentRoot_, components, true);
-  walking_ = true;
-  RunStarts(components);
-  for (Component* c : components) {
-    if (!c->started_ || !c->IsActiveAndEnabled() || DestroyQueuedUpwards(*c->node_)) continue;
-    c->FixedUpdate(fixedDeltaTime);
-  }
-  walking_ = false;
+  RunHook([fixedDeltaTime](Component& c) { c.FixedUpdate(fixedDeltaTime); });
 }
 
 void SceneTree::EndFrame() { backPressed_ = false; }

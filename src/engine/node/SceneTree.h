@@ -144,6 +144,8 @@ class SceneTree {
   std::unique_ptr<Node> MakeRoot(std::string name);
   void ForEachLiveComponent(const std::function<void(Component&)>& visit);
   void CollectComponents(Node& node, std::vector<Component*>& out, bool activeOnly);
+  // Starts what has not started, then runs `hook` on every started, live component.
+  void RunHook(const std::function<void(Component&)>& hook);
   void RunStarts(const std::vector<Component*>& components);
 
   // Brings OnEnable/OnDisable of the subtree in line with activity.
