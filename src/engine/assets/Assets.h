@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/AssetPaths.h"
+#include "engine/resources/AssetPaths.h"
 #include "engine/assets/Fonts.h"
 #include "engine/assets/Pictures.h"
 #include "engine/assets/Sounds.h"
-#include "engine/assets/TextResources.h"
+#include "engine/resources/TextResources.h"
 #include "engine/node/DrawList.h"
 
 namespace engine {

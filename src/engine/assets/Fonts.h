@@ -18,7 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/assets/AssetPaths.h"
+#include "engine/resources/AssetPaths.h"
 #include "engine/assets/LruCache.h"
 #include "engine/assets/SdlHandles.h"
 #include "engine/assets/SdlLibraries.h"

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/assets/AssetPaths.h"
+#include "engine/resources/AssetPaths.h"
 #include "engine/assets/LruCache.h"
 #include "engine/assets/SdlHandles.h"
 #include "engine/assets/SdlLibraries.h"

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/assets/AssetPaths.h"
+#include "engine/resources/AssetPaths.h"
 #include "engine/assets/SdlHandles.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/assets/TextResources.h"
+#include "engine/resources/TextResources.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/assets/AssetPaths.h"
+#include "engine/resources/AssetPaths.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/assets/AssetPaths.h"
+#include "engine/resources/AssetPaths.h"
 
 #include <cstdlib>
 #include <filesystem>
