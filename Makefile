@@ -11,7 +11,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(PLAY_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARROM_SANITIZE=OFF -DCARROM_TESTS=OFF
+	cmake -S . -B $(PLAY_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCARROM_SANITIZE=OFF -DCARROM_TESTS=OFF -DCARROM_BENCH=OFF
 	cmake --build $(PLAY_DIR) -j $(JOBS)
 
 play: build
