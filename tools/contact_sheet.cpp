@@ -1,0 +1,203 @@
+// carrom-contact-sheet: every picture of the assets folder on one PNG, in a
+// grid with its resource path under it, so the whole look of the game can
+// be reviewed at a glance. Pictures go through engine::Assets exactly as the
+// game loads them, so a picture that the game cannot draw shows here as the
+// same magenta placeholder. Runs headless: plain SDL surfaces, no display.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/ParseNumber.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage = "usage: carrom-contact-sheet [--assets DIR] [--out FILE.png] [--cell N]";
+constexpr int kMinCell = 32;
+constexpr int kMaxCell = 1024;
+constexpr int kPadding = 12;
+
+struct Options {
+  std::string assetsDir;  // empty: the folder the engine finds by itself
+  std::string out = "build/contact-sheet.png";
+  int cell = 160;
+};
+
+// Nothing on success; otherwise the one line to print.
+std::optional<std::string> ParseArguments(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") return std::string(kUsage);
+    if (arg != "--assets" && arg != "--out" && arg != "--cell") return "unknown argument '" + arg + "'";
+    if (i + 1 >= argc) return arg + " needs a value";
+    std::string value = argv[++i];
+    if (arg == "--assets") {
+      options.assetsDir = value;
+    } else if (arg == "--out") {
+      if (value.empty()) return std::string("--out needs a file name");
+      options.out = value;
+    } else {
+      long long cell = 0;
+      if (!engine::ParseInt(value, cell) || cell < kMinCell || cell > kMaxCell) {
+        return "--cell '" + value + "' is not a whole number from " + std::to_string(kMinCell) + " to " +
+               std::to_string(kMaxCell);
+      }
+      options.cell = static_cast<int>(cell);
+    }
+  }
+  return std::nullopt;
+}
+
+// Resource paths of every picture file, sorted, as the game names them:
+// relative to the assets folder, '/' separated, without the extension.
+std::vector<std::string> PicturePaths(const fs::path& root) {
+  std::vector<std::string> paths;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    auto extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+    if (extension != ".svg" && extension != ".png") continue;
+    auto relative = fs::relative(entry.path(), root);
+    relative.replace_extension();
+    paths.push_back(relative.generic_string());
+  }
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  return paths;
+}
+
+void FillRect(SDL_Surface* surface, int x, int y, int w, int h, SDL_Color c) {
+  SDL_Rect rect{x, y, w, h};
+  SDL_FillRect(surface, &rect, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
+}
+
+// A dark checkerboard behind each picture, so transparent parts and pale
+// edges both stay visible.
+void DrawChecker(SDL_Surface* sheet, int x, int y, int side) {
+  const int square = std::max(8, side / 10);
+  for (int row = 0; row * square < side; ++row) {
+    for (int col = 0; col * square < side; ++col) {
+      SDL_Color c = (row + col) % 2 ? SDL_Color{58, 32, 20, 255} : SDL_Color{72, 42, 27, 255};
+      FillRect(sheet, x + col * square, y + row * square, std::min(square, side - col * square),
+               std::min(square, side - row * square), c);
+    }
+  }
+}
+
+// The picture fitted into side × side, keeping its aspect.
+engine::SurfacePtr FittedPicture(engine::Assets& assets, const std::string& path, int side) {
+  auto natural = assets.NaturalSize(path);
+  float w = natural ? natural->x : static_cast<float>(side);
+  float h = natural ? natural->y : static_cast<float>(side);
+  float scale = (w > 0 && h > 0) ? std::min(side / w, side / h) : 1.0f;
+  int width = std::max(1, static_cast<int>(std::lround(w * scale)));
+  int height = std::max(1, static_cast<int>(std::lround(h * scale)));
+  auto surface = assets.LoadSurface(path, width, height);
+  if (surface && (surface->w != width || surface->h != height)) {  // PNGs come at their own size
+    engine::SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (scaled) {
+      SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+      SDL_BlitScaled(surface.get(), nullptr, scaled.get(), nullptr);
+      surface = std::move(scaled);
+    }
+  }
+  return surface;
+}
+
+int Run(const Options& options) {
+  engine::Assets assets(options.assetsDir);
+  fs::path root = assets.Root();
+  std::error_code error;
+  if (!fs::is_directory(root, error)) {
+    std::fprintf(stderr, "carrom-contact-sheet: no assets folder at '%s'\n", root.string().c_str());
+    return 1;
+  }
+  const auto paths = PicturePaths(root);
+  if (paths.empty()) {
+    std::fprintf(stderr, "carrom-contact-sheet: no .svg or .png pictures under '%s'\n", root.string().c_str());
+    return 1;
+  }
+
+  engine::TextStyle label;
+  label.pixelSize = std::clamp(options.cell / 11, 10, 28);
+  label.wrapWidth = options.cell + kPadding;
+  label.align = engine::HorizontalAlign::Center;
+  label.color = SDL_Color{255, 241, 207, 255};
+  const int labelHeight = label.pixelSize * 3 + kPadding / 2;  // room for a path wrapped onto three lines
+
+  const int count = static_cast<int>(paths.size());
+  const int columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(count * 1.4))), 1, 24);
+  const int rows = (count + columns - 1) / columns;
+  const int cellWidth = options.cell + 2 * kPadding;
+  const int cellHeight = options.cell + labelHeight + 2 * kPadding;
+  engine::SurfacePtr sheet(
+      SDL_CreateRGBSurfaceWithFormat(0, columns * cellWidth, rows * cellHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!sheet) {
+    std::fprintf(stderr, "carrom-contact-sheet: cannot make a %d x %d sheet: %s\n", columns * cellWidth,
+                 rows * cellHeight, SDL_GetError());
+    return 1;
+  }
+  FillRect(sheet.get(), 0, 0, sheet->w, sheet->h, SDL_Color{32, 16, 9, 255});
+
+  int broken = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::string& path = paths[static_cast<std::size_t>(i)];
+    const int x = (i % columns) * cellWidth + kPadding;
+    const int y = (i / columns) * cellHeight + kPadding;
+    DrawChecker(sheet.get(), x, y, options.cell);
+
+    auto picture = FittedPicture(assets, path, options.cell);
+    if (!assets.Exists(path) || !picture) {
+      ++broken;
+    } else if (picture->w > 0 && picture->h > 0 &&
+               *static_cast<const std::uint32_t*>(picture->pixels) == engine::Pictures::kPlaceholderColor &&
+               assets.PictureCache().IsScalable(path)) {
+      ++broken;  // an SVG that did not rasterise; PNGs may legitimately start with magenta
+    }
+    if (picture) {
+      SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
+      SDL_Rect at{x + (options.cell - picture->w) / 2, y + (options.cell - picture->h) / 2, picture->w, picture->h};
+      SDL_BlitSurface(picture.get(), nullptr, sheet.get(), &at);
+    }
+
+    if (auto text = assets.FontLibrary().Render(path, label)) {
+      SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
+      SDL_Rect src{0, 0, std::min(text->w, cellWidth), std::min(text->h, labelHeight)};
+      SDL_Rect at{x - kPadding + (cellWidth - src.w) / 2, y + options.cell + kPadding / 2, src.w, src.h};
+      SDL_BlitSurface(text.get(), &src, sheet.get(), &at);
+    }
+  }
+
+  fs::path out(options.out);
+  if (out.has_parent_path()) fs::create_directories(out.parent_path(), error);
+  if (IMG_SavePNG(sheet.get(), options.out.c_str()) != 0) {
+    std::fprintf(stderr, "carrom-contact-sheet: cannot write '%s': %s\n", options.out.c_str(), IMG_GetError());
+    return 1;
+  }
+  std::printf("%s: %d pictures in %d x %d cells%s\n", options.out.c_str(), count, columns, rows,
+              broken ? (", " + std::to_string(broken) + " did not load (magenta)").c_str() : "");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (auto problem = ParseArguments(argc, argv, options)) {
+    bool help = *problem == kUsage;
+    std::fprintf(help ? stdout : stderr, help ? "%s\n" : "carrom-contact-sheet: %s\n", problem->c_str());
+    return help ? 0 : 2;
+  }
+  return Run(options);
+}
