@@ -173,22 +173,22 @@ def card_frame(q, size, art):
 BOARDS = [
     dict(wood=("#c07a44", "#a8683a", "#5e3217"), field=("#fbe7bf", "#e3bd7f"), ink="#3b1d0e",
          red="#b3261b", inlay=None, rosette="#b3261b", bg=("#6a3a1c", "#2e1508", "#120803"),
-         motif="grain"),
+         motif="grain", petals=8),
     dict(wood=("#7a5640", "#5a3a2a", "#2c1a12"), field=("#f1ead2", "#cfc39a"), ink="#1f5b5b",
          red="#1f8a8a", inlay=None, rosette="#1f6b6b", bg=("#1f4b52", "#102a30", "#061215"),
-         motif="rain"),
+         motif="rain", petals=6),
     dict(wood=("#ecc08a", "#d9a066", "#9a6a38"), field=("#fdf0d2", "#ead2a0"), ink="#2f5d2a",
          red="#b3261b", inlay=None, rosette="#3f7a36", bg=("#3e5a2c", "#1e2f14", "#0b1206"),
-         motif="leaves"),
+         motif="leaves", petals=5),
     dict(wood=("#4a3226", "#2a1a14", "#0e0806"), field=("#f6e2b8", "#d9b77a"), ink="#5c3b12",
          red="#8a1c14", inlay="#d9a743", rosette="#b7842c", bg=("#3a2416", "#1a0e08", "#070302"),
-         motif="arches"),
+         motif="arches", petals=12),
     dict(wood=("#ad8c70", "#8a6a50", "#4e3a2a"), field=("#f4ecd6", "#d6c6a0"), ink="#1d5c8c",
          red="#e0664a", inlay=None, rosette="#1d5c8c", bg=("#1d4a6e", "#0e2640", "#050d18"),
-         motif="waves"),
+         motif="waves", petals=4),
     dict(wood=("#8a3030", "#5c1a1a", "#2a0808"), field=("#fbe9c6", "#e6c48a"), ink="#4a1f6b",
          red="#b3261b", inlay="#ffd36b", rosette="#4a1f6b", bg=("#4a1a40", "#24091f", "#0c020a"),
-         motif="palace"),
+         motif="palace", petals=16, ornate=True),
 ]
 
 FIELD = 5.375          # half-width of the playing field, board units
@@ -260,6 +260,12 @@ def board_art(t, M, detail=True, prefix="b"):
         ix, iy = M(-5.69, 5.69)
         body.append(rect(ix, iy, M.d(11.38), M.d(11.38), "none", rx=M.d(0.12), stroke=t["inlay"], sw=M.d(0.05),
                          op=0.9))
+        for sx in (-1, 1):
+            for sy in (-1, 1):
+                px, py = M(sx * 5.69, sy * 5.69)
+                r = M.d(0.26)
+                body.append(path(poly([(px, py - r), (px + r, py), (px, py + r), (px - r, py)]), t["inlay"],
+                                 stroke="#7d5a1c", sw=M.d(0.02)))
     # Playing surface and its cushion shadow on the top and left edges.
     body.append(rect(fx0, fy0, fw, fw, "url(#%sfield)" % prefix))
     body.append(rect(fx0 - M.d(0.01), fy0 - M.d(0.01), fw + M.d(0.02), fw + M.d(0.02), "none",
@@ -319,13 +325,18 @@ def board_art(t, M, detail=True, prefix="b"):
     body.append(circle(cx, cy, M.d(1.6), "none", stroke=ink, sw=lw))
     if detail:
         body.append(circle(cx, cy, M.d(1.45), "none", stroke=ink, sw=lw * 0.5, op=0.6))
-    n = 8
+    if t.get("ornate"):
+        # The legendary board carries a gilded sunburst behind its rosette.
+        body.append(path(star(cx, cy, 24, M.d(1.4), M.d(0.9)), "#ffd36b", stroke="#b7842c", sw=lw * 0.5, op=0.8))
+        body.append(circle(cx, cy, M.d(1.7), "none", stroke="#b7842c", sw=lw * 1.4))
+    n = t["petals"]
     petals = []
     for i in range(n):
         a = math.radians(i * 360.0 / n - 90)
         tip = (cx + M.d(1.25) * math.cos(a), cy + M.d(1.25) * math.sin(a))
-        l = (cx + M.d(0.55) * math.cos(a - 0.32), cy + M.d(0.55) * math.sin(a - 0.32))
-        r = (cx + M.d(0.55) * math.cos(a + 0.32), cy + M.d(0.55) * math.sin(a + 0.32))
+        w = 1.6 / n + 0.12  # fewer petals are drawn wider
+        l = (cx + M.d(0.55) * math.cos(a - w), cy + M.d(0.55) * math.sin(a - w))
+        r = (cx + M.d(0.55) * math.cos(a + w), cy + M.d(0.55) * math.sin(a + w))
         petals.append("M%s %s Q %s %s %s %s Q %s %s %s %s Z" % (f(cx), f(cy), f(l[0]), f(l[1]), f(tip[0]), f(tip[1]),
                                                                    f(r[0]), f(r[1]), f(cx), f(cy)))
     body.append(path(" ".join(petals), t["rosette"], stroke=ink, sw=lw * 0.6, op=0.85))
@@ -453,7 +464,7 @@ HALOS = [
     ("#ff9fb0", "#ffe4d0", "soft"),      # Dawn Haze
     ("#fff0a0", "#ffffff", "stars"),     # Starlight Ring
     ("#a050ff", "#e8c8ff", "pulsar"),    # Violet Pulsar
-    ("#ffd36b", "#2a1040", "eclipse"),   # Celestial Eclipse
+    ("#9fc0ff", "#1a1030", "eclipse"),   # Celestial Eclipse
     ("#60c8ff", "#ffffff", "bolts"),     # Thunder Arc
     ("#ff5a1c", "#ffe08a", "phoenix"),   # Phoenix Radiance
 ]
@@ -514,8 +525,8 @@ def halo_art(i, q, cx, cy, R, prefix="h"):
             body.append(circle(cx, cy, R * r, "none", stroke=core, sw=R * 0.035, op=o))
     elif motif == "eclipse":
         body.append(path(star(cx, cy, 24, R * 1.0, R * 0.74), col, op=0.5))
-        body.append(circle(cx, cy, R * 0.74, "none", stroke="#fff6d0", sw=R * 0.05))
-        body.append(circle(cx, cy, R * 0.82, "none", stroke="#ff8a30", sw=R * 0.03, op=0.8))
+        body.append(circle(cx, cy, R * 0.74, "none", stroke="#ffe08a", sw=R * 0.05))
+        body.append(circle(cx, cy, R * 0.82, "none", stroke="#e0ecff", sw=R * 0.025, op=0.8))
         body.append(circle(cx + R * 0.55, cy - R * 0.55, R * 0.09, "#fff6d0"))
     elif motif == "bolts":
         d = []
