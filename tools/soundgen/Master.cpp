@@ -9,12 +9,19 @@
 namespace soundgen {
 namespace {
 
-void Fade(Signal& signal, std::size_t count, bool atStart) {
-  count = std::min(count, signal.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    const double gain = 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(count));
-    signal[atStart ? i : signal.size() - 1 - i] *= gain;
-  }
+// 1 in the middle, raised-cosine ramps to 0 at both ends.
+Signal Envelope(std::size_t size, std::size_t in, std::size_t out) {
+  Signal envelope(size, 1.0);
+  auto ramp = [](std::size_t i, std::size_t count) {
+    return 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(count));
+  };
+  for (std::size_t i = 0; i < std::min(in, size); ++i) envelope[i] *= ramp(i, in);
+  for (std::size_t i = 0; i < std::min(out, size); ++i) envelope[size - 1 - i] *= ramp(i, out);
+  return envelope;
+}
+
+double Mean(const Signal& signal) {
+  return std::accumulate(signal.begin(), signal.end(), 0.0) / static_cast<double>(signal.size());
 }
 
 }  // namespace
@@ -27,10 +34,12 @@ std::vector<std::int16_t> Master(Signal signal, const Finish& finish) {
   // filter removes any offset the shapes left.
   Biquad::HighPass(30.0).Apply(signal);
   Biquad::LowPass(finish.lowPassHz).Apply(signal);
-  const double mean = std::accumulate(signal.begin(), signal.end(), 0.0) / static_cast<double>(signal.size());
-  for (double& x : signal) x -= mean;
-  Fade(signal, ToIndex(finish.fadeIn), true);
-  Fade(signal, ToIndex(finish.fadeOut), false);
+  const Signal envelope = Envelope(signal.size(), ToIndex(finish.fadeIn), ToIndex(finish.fadeOut));
+  for (std::size_t i = 0; i < signal.size(); ++i) signal[i] *= envelope[i];
+  // What offset is left is taken out in the envelope's shape, so the ends
+  // stay at exactly zero.
+  const double offset = Mean(signal) / Mean(envelope);
+  for (std::size_t i = 0; i < signal.size(); ++i) signal[i] -= offset * envelope[i];
 
   double peak = 0;
   for (double x : signal) peak = std::max(peak, std::abs(x));
