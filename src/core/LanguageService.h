@@ -1,0 +1,18 @@
+#pragma once
+// Localised texts by key. For now one language, English, read from the
+// text resource "Localization/English" (a flat JSON object key → text) on
+// first use. A key without a text shows as itself, so a missing entry is
+// visible on screen but never breaks it; each such key is logged once.
+
+#include <string>
+
+class LanguageService {
+ public:
+  LanguageService() = delete;
+
+  static std::string GetStringByKey(const std::string& key);
+
+  // Where the table is read from; empty means the packaged assets folder.
+  // The table is read again on next use.
+  static void SetAssetsDirectory(const std::string& folder);
+};

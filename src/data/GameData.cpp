@@ -1,0 +1,287 @@
+#include "data/GameData.h"
+
+#include <cstdio>
+
+#include "core/EventManager.h"
+#include "data/GameDataState.h"
+#include "data/SaveFile.h"
+#include "engine/base/Log.h"
+#include "engine/base/ProcessReset.h"
+#include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/FileSystem.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/time/DeviceClock.h"
+
+namespace game_data_detail {
+
+State& GetState() {
+  static State state;
+  static const bool registered = [] {
+    engine::RegisterProcessReset("data.GameData", [] { state = State{}; });
+    return true;
+  }();
+  (void)registered;
+  return state;
+}
+
+engine::FileSystem& Files() {
+  State& state = GetState();
+  return state.fileSystem != nullptr ? *state.fileSystem : engine::RealFileSystem();
+}
+
+}  // namespace game_data_detail
+
+using game_data_detail::GetState;
+
+namespace {
+
+// "MM/dd/yyyy HH:mm:ss", the form the daily reset date is stored in.
+std::string FormatPrefsDate(const engine::DateTime& t) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.month, t.day, t.year, t.hour, t.minute,
+                t.second);
+  return text;
+}
+
+bool ParsePrefsDate(const std::string& text, engine::DateTime& out) {
+  engine::DateTime t;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%c", &t.month, &t.day, &t.year, &t.hour, &t.minute,
+                  &t.second, &end) != 6)
+    return false;
+  // The ISO round trip rejects impossible dates (02/30) and out-of-range times.
+  char iso[32];
+  std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
+  return engine::DateTime::ParseIso(iso, out);
+}
+
+}  // namespace
+
+// --- Where things are
+
+void GameData::SetDataDirectory(const std::string& folder) {
+  auto& state = GetState();
+  state.dataDirectory = folder;
+  if (!folder.empty() && folder.back() != '/') state.dataDirectory += '/';
+  state.data.reset();
+  state.setAsidePath.clear();
+  state.writable = true;
+  state.warnedNotPersistent = false;
+}
+
+const std::string& GameData::DataDirectory() { return GetState().dataDirectory; }
+
+std::string GameData::dataPath() {
+  const auto& folder = GetState().dataDirectory;
+  return folder.empty() ? std::string() : folder + "data.json";
+}
+
+void GameData::SetFileSystem(engine::FileSystem* fileSystem) { GetState().fileSystem = fileSystem; }
+
+void GameData::SetAssetsDirectory(const std::string& folder) {
+  auto& state = GetState();
+  state.assetsDirectory = folder;
+  state.equipConfig.reset();
+  state.names.reset();
+}
+
+// --- Loading and saving
+
+Data& GameData::data() {
+  if (!GetState().data) LoadData();
+  return *GetState().data;
+}
+
+void GameData::LoadData() {
+  auto& state = GetState();
+  // The catalogue first: the default striker points come from it.
+  Data loaded = SaveFile::DefaultData(equipConfig(), GetRandomPlayerName());
+  state.setAsidePath.clear();
+  state.writable = true;
+  const std::string path = dataPath();
+  if (path.empty()) {
+    state.data = std::move(loaded);
+    return;
+  }
+
+  std::string text;
+  std::string error;
+  const engine::ReadStatus status = game_data_detail::Files().Read(path, text, error);
+  if (status == engine::ReadStatus::NotFound) {
+    state.data = std::move(loaded);
+    SaveData();
+    return;
+  }
+  if (status == engine::ReadStatus::Failed) {
+    // The file may be perfectly good; only reading it failed. Keep it as it is.
+    state.writable = false;
+    state.data = std::move(loaded);
+    engine::LogError("save file: cannot read " + path + " (" + error +
+                     "); playing with the defaults and leaving the file untouched until the next start");
+    return;
+  }
+
+  Data parsed = loaded;
+  const SaveFile::ReadResult result = SaveFile::Read(text, parsed);
+  if (result.ok) {
+    for (const auto& problem : result.problems) engine::LogWarning("save file " + path + ": " + problem);
+    SaveFile::LinkCatalogue(parsed.equipData, equipConfig());
+    state.data = std::move(parsed);
+    return;
+  }
+
+  state.data = std::move(loaded);
+  state.setAsidePath = engine::SetAsideUnreadable(game_data_detail::Files(), path, error);
+  if (state.setAsidePath.empty()) {
+    state.writable = false;
+    engine::LogError("save file: " + path + " cannot be read (" + result.error + ") nor moved aside (" + error +
+                     "); playing with the defaults, kept in memory only until the next start");
+    return;
+  }
+  engine::LogWarning("save file: " + path + " cannot be read (" + result.error + "); kept as " +
+                     state.setAsidePath + ", starting from the defaults");
+  SaveData();
+}
+
+bool GameData::SaveData() {
+  auto& state = GetState();
+  const Data& tree = data();
+  const std::string path = dataPath();
+  if (path.empty()) {
+    if (!state.warnedNotPersistent) {
+      engine::LogInfo("save file: no data folder set; the player's data is kept in memory only");
+      state.warnedNotPersistent = true;
+    }
+    return true;
+  }
+  if (!state.writable) return false;
+  std::string error;
+  if (!engine::WriteFileAtomically(game_data_detail::Files(), path, SaveFile::Write(tree), error)) {
+    engine::LogError("save file: cannot write " + path + " (" + error +
+                     "); the previous file is intact and the change is kept in memory");
+    return false;
+  }
+  return true;
+}
+
+const std::string& GameData::SetAsidePath() { return GetState().setAsidePath; }
+
+void GameData::Init() {
+  engine::Preferences& prefs = engine::Prefs();
+  if (!prefs.HasKey(kFirstEnterGame)) prefs.SetInt(kFirstEnterGame, 1);
+  DailyReset();
+  // A second Init (a test, a restart of the splash) must not count matches twice.
+  EventManager::StopListening("GameOver", EventCallback<bool>(&GameData::OnGameOver));
+  EventManager::StopListening("GamePlay", EventCallback<>(&GameData::OnGamePlay));
+  EventManager::StartListening("GameOver", EventCallback<bool>(&GameData::OnGameOver));
+  EventManager::StartListening("GamePlay", EventCallback<>(&GameData::OnGamePlay));
+}
+
+void GameData::DailyReset() {
+  engine::Preferences& prefs = engine::Prefs();
+  const engine::DateTime now = engine::DeviceTime().Now();
+  engine::DateTime last;
+  if (prefs.HasKey(kDailyUpdateKey) && ParsePrefsDate(prefs.GetString(kDailyUpdateKey), last) &&
+      last.year == now.year && last.month == now.month && last.day == now.day)
+    return;
+  prefs.SetString(kDailyUpdateKey, FormatPrefsDate(engine::DateTime{now.year, now.month, now.day, 0, 0, 0}));
+  prefs.DeleteKey(kDailyFreePack);
+  stats().dailyChestCount = 0;
+  SaveData();
+}
+
+// --- Currencies
+
+int GameData::Coin() { return data().userData.coin; }
+
+void GameData::SetCoin(int value) {
+  data().userData.coin = value < 0 ? 0 : value;
+  SaveData();
+  EventManager::TriggerEvent("CoinChange", value);
+}
+
+int GameData::Gem() { return data().userData.gem; }
+
+void GameData::SetGem(int value) {
+  data().userData.gem = value < 0 ? 0 : value;
+  SaveData();
+  EventManager::TriggerEvent("GemChange", value);
+}
+
+void GameData::AddCoinData(int value) {
+  data().userData.coin += value;
+  SaveData();
+}
+
+void GameData::AddGemData(int value) {
+  data().userData.gem += value;
+  SaveData();
+}
+
+// --- Profile
+
+bool GameData::Sound() { return data().userInfo.sound; }
+void GameData::SetSound(bool on) {
+  data().userInfo.sound = on;
+  SaveData();
+}
+
+bool GameData::Notification() { return data().userInfo.notification; }
+void GameData::SetNotification(bool on) {
+  data().userInfo.notification = on;
+  SaveData();
+}
+
+int GameData::AvatarIndex() { return data().userInfo.avatarIndex; }
+void GameData::SetAvatarIndex(int index) {
+  data().userInfo.avatarIndex = index;
+  EventManager::TriggerEvent("AvatarChange");
+  SaveData();
+}
+std::string GameData::Avatar() { return "Sprites/Avatar/" + std::to_string(AvatarIndex()); }
+
+int GameData::FrameIndex() { return data().userInfo.frameIndex; }
+void GameData::SetFrameIndex(int index) {
+  data().userInfo.frameIndex = index;
+  EventManager::TriggerEvent("FrameChange");
+  SaveData();
+}
+std::string GameData::Frame() { return "Sprites/Frame/" + std::to_string(FrameIndex()); }
+
+std::vector<int>& GameData::UnlockAvatar() { return data().userInfo.unlockAvatar; }
+std::vector<int>& GameData::UnlockFrame() { return data().userInfo.unlockFrame; }
+
+std::string GameData::UserName() { return data().userInfo.userName; }
+void GameData::SetUserName(const std::string& name) {
+  data().userInfo.userName = name;
+  SaveData();
+}
+
+bool GameData::PlayerFirst() {
+  bool& first = data().userInfo.first;
+  first = !first;
+  SaveData();
+  return first;
+}
+
+int GameData::StrikerIndex() { return data().userInfo.strikerIndex; }
+void GameData::SetStrikerIndex(int index) {
+  data().userInfo.strikerIndex = index;
+  SaveData();
+}
+int GameData::PuckIndex() { return data().userInfo.puckIndex; }
+void GameData::SetPuckIndex(int index) {
+  data().userInfo.puckIndex = index;
+  SaveData();
+}
+int GameData::BoardIndex() { return data().userInfo.boardIndex; }
+void GameData::SetBoardIndex(int index) {
+  data().userInfo.boardIndex = index;
+  SaveData();
+}
+int GameData::HaloIndex() { return data().userInfo.haloIndex; }
+void GameData::SetHaloIndex(int index) {
+  data().userInfo.haloIndex = index;
+  SaveData();
+}

@@ -1,0 +1,162 @@
+#pragma once
+// The player's lasting state behind one static facade: the save file
+// data.json (profile, currencies, level, owned equipment, statistics), the
+// preference entries of the start-up and the daily reset, the equipment
+// catalogue and its card rules. Every change saves the whole file before it
+// returns, written atomically; a file that cannot be read is kept beside it
+// as data.json.corrupt-<date-time> and the game starts from the defaults.
+//
+// Until SetDataDirectory is called (tests, tools) the data lives in memory
+// only. engine::ResetProcessState() forgets the tree, the catalogue and the
+// folders.
+
+#include <string>
+#include <vector>
+
+#include "core/GameTypes.h"
+#include "data/ChestReward.h"
+#include "data/SaveRecords.h"
+#include "data/StaticConfig.h"
+
+namespace engine {
+class FileSystem;
+}
+
+class GameData {
+ public:
+  GameData() = delete;
+
+  // --- Where things are
+  // The folder of data.json (and analytics.jsonl); the loaded tree is
+  // dropped so the next use reads from there.
+  static void SetDataDirectory(const std::string& folder);
+  static const std::string& DataDirectory();  // with a trailing '/', or ""
+  static std::string dataPath();              // "" while in memory only
+  // The file operations used for data.json (not owned; null: the real disk).
+  static void SetFileSystem(engine::FileSystem* fileSystem);
+  // Where "EquipConfig" and "english_name" are read; "" is the packaged assets.
+  static void SetAssetsDirectory(const std::string& folder);
+
+  // --- Loading and saving
+  // Start-up: marks "FirstEnterGame", runs the daily reset, listens to
+  // "GameOver" and "GamePlay". Safe to call again.
+  static void Init();
+  static Data& data();  // loads on first use
+  static void LoadData();
+  // True when the tree is on disk (or there is no disk to write to).
+  static bool SaveData();
+  // The name an unreadable save file was kept under at the last load, or "".
+  static const std::string& SetAsidePath();
+
+  // --- Currencies
+  static int Coin();
+  static void SetCoin(int value);  // clamps at 0, saves, "CoinChange"(int)
+  static int Gem();
+  static void SetGem(int value);  // clamps at 0, saves, "GemChange"(int)
+  static void AddCoinData(int value);  // adds and saves, silently
+  static void AddGemData(int value);
+
+  // --- Profile
+  static bool Sound();
+  static void SetSound(bool on);
+  static bool Notification();
+  static void SetNotification(bool on);
+  static int AvatarIndex();
+  static void SetAvatarIndex(int index);  // "AvatarChange", then saves
+  static std::string Avatar();            // picture path "Sprites/Avatar/<index>"
+  static int FrameIndex();
+  static void SetFrameIndex(int index);  // "FrameChange", then saves
+  static std::string Frame();            // picture path "Sprites/Frame/<index>"
+  // The live owned lists: add to them, then SaveData().
+  static std::vector<int>& UnlockAvatar();
+  static std::vector<int>& UnlockFrame();
+  static std::string UserName();
+  static void SetUserName(const std::string& name);
+  // Who opens the next match: true, false, true, ... (flips and saves).
+  static bool PlayerFirst();
+  static int StrikerIndex();
+  static void SetStrikerIndex(int index);
+  static int PuckIndex();
+  static void SetPuckIndex(int index);
+  static int BoardIndex();
+  static void SetBoardIndex(int index);
+  static int HaloIndex();
+  static void SetHaloIndex(int index);
+
+  // --- Level and statistics
+  static int Level();
+  // At most one level per call; the surplus stays in exp.
+  static void AddExp(int exp);
+  static Stats& stats();
+
+  // --- Stakes
+  static void SetPledge(int index);
+  // The largest tier whose entry fee is at most a quarter of the coins.
+  static int PledgeRecommend();
+  static std::string GetPledgeStr(float pledge);  // 2500000 → "2.5M", 2000 → "2K"
+
+  // --- Names
+  static std::string GetRandomPlayerName();  // "Guest" + five upper-case hex digits
+  static std::string GetRandomName();        // a made-up opponent's name
+
+  // --- Match bookkeeping (event handlers; nothing in practice)
+  static void OnGameOver(bool win);
+  static void OnGamePlay();
+
+  // --- Catalogue lookups; kinds as in ItemKind. Pointers are null for
+  // coins, gems and indices outside the lists.
+  static const StaticConfig::EquipData& equipConfig();
+  static const StaticConfig::Equip* GetConfig(int kind, int index);
+  static const StaticConfig::Equip* GetConfig(const ChestReward& reward);
+  static std::string GetName(int kind, int index);
+  static Quality GetQuality(int kind, int index);
+  // The catalogue entry of a save-file striker (same list position).
+  static const StaticConfig::Striker* GetStriker(const DynamicConfig::Striker& striker);
+  static DynamicConfig::Striker* GetStriker(const ChestReward& reward);
+  static DynamicConfig::EquipData& equipData();
+  static DynamicConfig::Equip* GetEquip(int kind, int index);
+  static DynamicConfig::Equip* GetEquip(const ChestReward& reward);
+  static std::string GetTitle(int kind);  // localised collection title
+  static std::string GetTitle(const ChestReward& reward);
+  // Picture paths: "<path>/Coin", "<path>/Gem", "<path>/Striker/<icon>", ...;
+  // "" for other kinds. Screens pass "Sprites", the table "Game".
+  static std::string GetIcon(int kind, int index, const std::string& path);
+  static std::string GetIcon(const ChestReward& reward);
+  static std::string GetPuckSprite(int index);  // "Game/Puck/<name>"
+  static std::string GetHaloSprite(int index);  // "Game/Halo/<name>"
+  // The animated display of a Legend striker: "Prefabs/Striker/<name>".
+  static std::string GetLegendDisplay(int index);
+
+  // --- Ownership and cards (each change saves)
+  static bool IsHaveEquip(int kind, int index);
+  static int GetEquipCount(int kind, int index);
+  static int GetEquipCount(const ChestReward& reward);
+  static int GetUpgradleCount(int kind, int index);
+  static int GetUpgradleCount(const ChestReward& reward);
+  static void UnlockEquip(int kind, int index);
+  // Hands one reward to the player; `surplus` gets the cards left over.
+  // `sync` sets coins and gems through the event-raising setters.
+  static bool GetReward(const ChestReward& reward, bool sync, int& surplus);
+
+  // --- Striker levels
+  static void Upgrade(int index, int property);
+  static void Upgrade(int index);
+  static void Upgrade(const ChestReward& reward);
+  // 0 force, 1 aim, 2 time: the next property below its maximum, rotating
+  // from level mod 3.
+  static int NextProperty(const StaticConfig::Striker& config, const DynamicConfig::Striker& striker);
+  static bool ReachMax(const StaticConfig::Striker& config, const DynamicConfig::Striker& striker);
+  static bool ReachMax(int index);
+  static int MaxOffset(const DynamicConfig::Striker& striker);
+  // force / 10 + 1: the shot-power factor of the selected or any striker.
+  static float StrikerForce();
+  static float StrikerForce(int index);
+
+  // --- Preference keys
+  static constexpr const char* kFirstEnterGame = "FirstEnterGame";
+  static constexpr const char* kDailyUpdateKey = "DailyUpdateKey";
+  static constexpr const char* kDailyFreePack = "DailyFreePack";
+
+ private:
+  static void DailyReset();
+};

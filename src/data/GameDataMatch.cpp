@@ -1,0 +1,156 @@
+// GameData: level, statistics, stakes, names and the match bookkeeping.
+
+#include <charconv>
+#include <cstdio>
+
+#include "core/ShareClass.h"
+#include "data/AnalyticsManager.h"
+#include "data/GameData.h"
+#include "data/GameDataState.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/resources/AssetPaths.h"
+#include "engine/resources/TextResources.h"
+
+using game_data_detail::GetState;
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : text) {
+    if (c == '\r' || c == '\n') {
+      if (!line.empty()) lines.push_back(std::move(line));
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+const std::vector<std::string>& OpponentNames() {
+  auto& state = GetState();
+  if (!state.names) {
+    const engine::AssetPaths paths(state.assetsDirectory);
+    const auto text = engine::TextResources(paths).LoadText("english_name");
+    state.names = text ? SplitLines(*text) : std::vector<std::string>{};
+    if (state.names->empty()) engine::LogWarning("english_name holds no names; opponents get guest names");
+  }
+  return *state.names;
+}
+
+// The shortest decimal that reads back as the same float, never in
+// exponent form: 2.5, 2, 1.234567.
+std::string ShortestDecimal(float value) {
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+// --- Level and statistics
+
+int GameData::Level() { return data().userData.level; }
+
+void GameData::AddExp(int exp) {
+  UserData& user = data().userData;
+  user.exp += exp;
+  const int threshold = ShareClass::UpgradeExp(user.level);
+  if (user.exp >= threshold) {
+    user.exp -= threshold;
+    if (user.level < ShareClass::kMaxLevel) ++user.level;
+  }
+  SaveData();
+}
+
+Stats& GameData::stats() { return data().stats; }
+
+// --- Stakes
+
+void GameData::SetPledge(int index) {
+  if (index < 0 || index >= ShareClass::kPledgeTiers) {
+    engine::LogError("SetPledge: stake tier " + std::to_string(index) + " does not exist (0 to 11); keeping tier " +
+                     std::to_string(ShareClass::pledgeIndex));
+    return;
+  }
+  const auto tier = static_cast<std::size_t>(index);
+  ShareClass::pledgeIndex = index;
+  ShareClass::pledge = ShareClass::pledges[tier];
+  ShareClass::pledgeStr = ShareClass::pledgeStrs[tier];
+}
+
+int GameData::PledgeRecommend() {
+  const int quarter = Coin() / 4;
+  for (int i = ShareClass::kPledgeTiers - 1; i >= 0; --i) {
+    if (quarter >= ShareClass::pledges[static_cast<std::size_t>(i)] / 2) return i;
+  }
+  return 0;
+}
+
+std::string GameData::GetPledgeStr(float pledge) {
+  if (pledge >= 1000000.0f) return ShortestDecimal(pledge / 1000000.0f) + "M";
+  if (pledge >= 1000.0f) return ShortestDecimal(pledge / 1000.0f) + "K";
+  return ShortestDecimal(pledge);
+}
+
+// --- Names
+
+std::string GameData::GetRandomPlayerName() {
+  char text[16];
+  std::snprintf(text, sizeof text, "Guest%05X", static_cast<unsigned>(engine::GameRandom().Range(10000, 99999)));
+  return text;
+}
+
+std::string GameData::GetRandomName() {
+  engine::Random& random = engine::GameRandom();
+  if (random.Range(0.0f, 100.0f) < 50.0f) return GetRandomPlayerName();
+  const auto& names = OpponentNames();
+  if (names.empty()) return GetRandomPlayerName();
+  std::string name = names[static_cast<std::size_t>(random.Range(0, static_cast<int>(names.size())))];
+  // Real players type their names either way; the list is mixed on purpose
+  // and so is what we show.
+  char& initial = name[0];
+  if (random.Range(0.0f, 100.0f) < 60.0f) {
+    if (initial >= 'a' && initial <= 'z') initial = static_cast<char>(initial - 'a' + 'A');
+  } else if (initial >= 'A' && initial <= 'Z') {
+    initial = static_cast<char>(initial - 'A' + 'a');
+  }
+  return name;
+}
+
+// --- Match bookkeeping
+
+void GameData::OnGameOver(bool win) {
+  if (ShareClass::isPractice) return;
+  Stats& s = stats();
+  if (win) {
+    AnalyticsManager::LevelPassed();
+    s.winnings += ShareClass::pledge / 2;
+    ++s.won;
+    ++s.winStreak;
+    if (s.bestWinStreak < s.winStreak) s.bestWinStreak = s.winStreak;
+    // The streak a result ends: a win ends the losing run.
+    AnalyticsManager::GameResultStreak(false);
+    s.failStreak = 0;
+  } else {
+    ++s.failStreak;
+    AnalyticsManager::GameResultStreak(true);
+    s.winStreak = 0;
+  }
+  SaveData();
+  AnalyticsManager::GameResultTotal(win);
+  AnalyticsManager::GameResultModeBet(win);
+}
+
+void GameData::OnGamePlay() {
+  // Practice tables are two people on one device: no match against the
+  // opponent to count (the practice scene reports its own start).
+  if (ShareClass::isPractice) return;
+  ++stats().played;
+  SaveData();
+  AnalyticsManager::GameModeBetSelect();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// GameData's process-wide state, shared by its source files only.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/SaveRecords.h"
+#include "data/StaticConfig.h"
+
+namespace engine {
+class FileSystem;
+}
+
+namespace game_data_detail {
+
+struct State {
+  std::string dataDirectory;
+  std::string assetsDirectory;
+  engine::FileSystem* fileSystem = nullptr;
+  std::optional<Data> data;
+  std::optional<StaticConfig::EquipData> equipConfig;
+  std::optional<std::vector<std::string>> names;
+  std::string setAsidePath;
+  // False when an unreadable file could not be moved aside or read at all:
+  // writing would replace it, so this run plays from memory.
+  bool writable = true;
+  bool warnedNotPersistent = false;
+};
+
+State& GetState();
+engine::FileSystem& Files();
+
+}  // namespace game_data_detail

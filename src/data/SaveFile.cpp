@@ -1,0 +1,231 @@
+#include "data/SaveFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/EquipCatalogue.h"
+#include "data/JsonFields.h"
+
+namespace SaveFile {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kDefaultAvatars = 21;
+constexpr int kDefaultFrames = 4;
+
+std::vector<int> Sequence(int count) {
+  std::vector<int> list;
+  for (int i = 0; i < count; ++i) list.push_back(i);
+  return list;
+}
+
+template <class Record>
+std::vector<Record> DefaultList(std::size_t catalogueSize, int fallbackSize, std::size_t unlocked) {
+  const std::size_t size = catalogueSize > 0 ? catalogueSize : static_cast<std::size_t>(fallbackSize);
+  std::vector<Record> list(size);
+  for (std::size_t i = 0; i < unlocked && i < size; ++i) list[i].unlock = true;
+  return list;
+}
+
+// --- Reading
+
+void ReadEquip(JsonFields& fields, const json& entry, const std::string& where, DynamicConfig::Equip& out) {
+  fields.Read(entry, "count", where, out.count);
+  fields.Read(entry, "unlock", where, out.unlock);
+}
+
+void ReadStriker(JsonFields& fields, const json& entry, const std::string& where, DynamicConfig::Striker& out) {
+  ReadEquip(fields, entry, where, out);
+  fields.Read(entry, "level", where, out.level);
+  fields.Read(entry, "force", where, out.force);
+  fields.Read(entry, "aim", where, out.aim);
+  fields.Read(entry, "time", where, out.time);
+}
+
+// A list of records replaces the default list whole. A list holding
+// anything but objects is the wrong type and keeps the default list.
+template <class Record, class ReadEntry>
+void ReadRecordList(JsonFields& fields, const json& object, const char* key, std::vector<Record>& out,
+                    ReadEntry readEntry) {
+  const json* entries = fields.Array(object, key, "equipData");
+  if (entries == nullptr) return;
+  for (const auto& entry : *entries) {
+    if (!entry.is_object()) {
+      fields.Note(std::string("equipData.") + key + " should be a list of objects but holds " + entry.type_name() +
+                  "; keeping the default list");
+      return;
+    }
+  }
+  std::vector<Record> list;
+  for (std::size_t i = 0; i < entries->size(); ++i) {
+    Record record = i < out.size() ? out[i] : Record{};
+    readEntry(fields, (*entries)[i], std::string(key) + "[" + std::to_string(i) + "]", record);
+    list.push_back(std::move(record));
+  }
+  out = std::move(list);
+}
+
+void ReadUserInfo(JsonFields& fields, const json& object, UserInfo& out) {
+  const std::string where = "userInfo";
+  fields.Read(object, "first", where, out.first);
+  fields.Read(object, "sound", where, out.sound);
+  fields.Read(object, "notification", where, out.notification);
+  fields.Read(object, "userName", where, out.userName);
+  fields.Read(object, "avatarIndex", where, out.avatarIndex);
+  fields.Read(object, "frameIndex", where, out.frameIndex);
+  fields.Read(object, "unlockAvatar", where, out.unlockAvatar);
+  fields.Read(object, "unlockFrame", where, out.unlockFrame);
+  fields.Read(object, "strikerIndex", where, out.strikerIndex);
+  fields.Read(object, "puckIndex", where, out.puckIndex);
+  fields.Read(object, "boardIndex", where, out.boardIndex);
+  fields.Read(object, "haloIndex", where, out.haloIndex);
+}
+
+void ReadUserData(JsonFields& fields, const json& object, UserData& out) {
+  const std::string where = "userData";
+  fields.Read(object, "coin", where, out.coin);
+  fields.Read(object, "gem", where, out.gem);
+  fields.Read(object, "level", where, out.level);
+  fields.Read(object, "exp", where, out.exp);
+}
+
+void ReadStats(JsonFields& fields, const json& object, Stats& out) {
+  const std::string where = "stats";
+  fields.Read(object, "winnings", where, out.winnings);
+  fields.Read(object, "played", where, out.played);
+  fields.Read(object, "won", where, out.won);
+  fields.Read(object, "winStreak", where, out.winStreak);
+  fields.Read(object, "bestWinStreak", where, out.bestWinStreak);
+  fields.Read(object, "failStreak", where, out.failStreak);
+  fields.Read(object, "chestCount", where, out.chestCount);
+  fields.Read(object, "dailyChestCount", where, out.dailyChestCount);
+  fields.Read(object, "rewardADCount", where, out.rewardADCount);
+}
+
+void ReadEquipData(JsonFields& fields, const json& object, DynamicConfig::EquipData& out) {
+  ReadRecordList(fields, object, "strikers", out.strikers, ReadStriker);
+  ReadRecordList(fields, object, "pucks", out.pucks, ReadEquip);
+  ReadRecordList(fields, object, "boards", out.boards, ReadEquip);
+  ReadRecordList(fields, object, "halos", out.halos, ReadEquip);
+}
+
+// --- Writing, field for field the mirror of the reading above
+
+json EquipJson(const DynamicConfig::Equip& equip) { return {{"count", equip.count}, {"unlock", equip.unlock}}; }
+
+json StrikerJson(const DynamicConfig::Striker& striker) {
+  json out = EquipJson(striker);
+  out["level"] = striker.level;
+  out["force"] = striker.force;
+  out["aim"] = striker.aim;
+  out["time"] = striker.time;
+  return out;
+}
+
+template <class Record, class ToJson>
+json ListJson(const std::vector<Record>& list, ToJson toJson) {
+  json out = json::array();
+  for (const auto& record : list) out.push_back(toJson(record));
+  return out;
+}
+
+}  // namespace
+
+Data DefaultData(const StaticConfig::EquipData& catalogue, const std::string& userName) {
+  Data data;
+  data.userInfo.userName = userName;
+  data.userInfo.unlockAvatar = Sequence(kDefaultAvatars);
+  data.userInfo.unlockFrame = Sequence(kDefaultFrames);
+
+  DynamicConfig::EquipData& equip = data.equipData;
+  equip.strikers =
+      DefaultList<DynamicConfig::Striker>(catalogue.strikers.size(), EquipCatalogue::kStrikers, /*unlocked=*/1);
+  equip.pucks = DefaultList<DynamicConfig::Puck>(catalogue.pucks.size(), EquipCatalogue::kPucks, 2);
+  equip.boards = DefaultList<DynamicConfig::Board>(catalogue.boards.size(), EquipCatalogue::kBoards, 1);
+  equip.halos = DefaultList<DynamicConfig::Halo>(catalogue.halos.size(), EquipCatalogue::kHalos, 1);
+  for (std::size_t i = 0; i < equip.strikers.size() && i < catalogue.strikers.size(); ++i) {
+    equip.strikers[i].force = catalogue.strikers[i].force.basic;
+    equip.strikers[i].aim = catalogue.strikers[i].aim.basic;
+    equip.strikers[i].time = catalogue.strikers[i].time.basic;
+  }
+  if (!equip.strikers.empty()) equip.strikers[0].level = 1;
+  LinkCatalogue(equip, catalogue);
+  return data;
+}
+
+ReadResult Read(const std::string& text, Data& data) {
+  ReadResult result;
+  const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (document.is_discarded()) {
+    result.error = "not valid JSON";
+    return result;
+  }
+  if (!document.is_object()) {
+    result.error = std::string("expected an object, found ") + document.type_name();
+    return result;
+  }
+  result.ok = true;
+  JsonFields fields(result.problems);
+  if (const json* object = fields.Object(document, "userInfo", "data")) ReadUserInfo(fields, *object, data.userInfo);
+  if (const json* object = fields.Object(document, "userData", "data")) ReadUserData(fields, *object, data.userData);
+  if (const json* object = fields.Object(document, "equipData", "data"))
+    ReadEquipData(fields, *object, data.equipData);
+  if (const json* object = fields.Object(document, "stats", "data")) ReadStats(fields, *object, data.stats);
+  return result;
+}
+
+std::string Write(const Data& data) {
+  const UserInfo& info = data.userInfo;
+  const UserData& user = data.userData;
+  const Stats& stats = data.stats;
+  const DynamicConfig::EquipData& equip = data.equipData;
+  json root = {
+      {"userInfo",
+       {{"first", info.first},
+        {"sound", info.sound},
+        {"notification", info.notification},
+        {"userName", info.userName},
+        {"avatarIndex", info.avatarIndex},
+        {"frameIndex", info.frameIndex},
+        {"unlockAvatar", info.unlockAvatar},
+        {"unlockFrame", info.unlockFrame},
+        {"strikerIndex", info.strikerIndex},
+        {"puckIndex", info.puckIndex},
+        {"boardIndex", info.boardIndex},
+        {"haloIndex", info.haloIndex}}},
+      {"userData", {{"coin", user.coin}, {"gem", user.gem}, {"level", user.level}, {"exp", user.exp}}},
+      {"equipData",
+       {{"strikers", ListJson(equip.strikers, StrikerJson)},
+        {"pucks", ListJson(equip.pucks, EquipJson)},
+        {"boards", ListJson(equip.boards, EquipJson)},
+        {"halos", ListJson(equip.halos, EquipJson)}}},
+      {"stats",
+       {{"winnings", stats.winnings},
+        {"played", stats.played},
+        {"won", stats.won},
+        {"winStreak", stats.winStreak},
+        {"bestWinStreak", stats.bestWinStreak},
+        {"failStreak", stats.failStreak},
+        {"chestCount", stats.chestCount},
+        {"dailyChestCount", stats.dailyChestCount},
+        {"rewardADCount", stats.rewardADCount}}},
+  };
+  // A name typed with broken UTF-8 must not stop the save: such bytes are
+  // written as U+FFFD.
+  return root.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void LinkCatalogue(DynamicConfig::EquipData& equipData, const StaticConfig::EquipData& catalogue) {
+  for (std::size_t i = 0; i < equipData.strikers.size(); ++i) {
+    DynamicConfig::Striker& striker = equipData.strikers[i];
+    if (i < catalogue.strikers.size()) {
+      striker.quality = catalogue.strikers[i].quality;
+      striker.maxLv = catalogue.strikers[i].MaxLv();
+    } else {
+      striker.quality = Quality::Standard;
+      striker.maxLv = 0;
+    }
+  }
+}
+
+}  // namespace SaveFile

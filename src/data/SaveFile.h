@@ -1,0 +1,39 @@
+#pragma once
+// The save file's text (data.json): the default tree, the reading rules and
+// the compact output. No file access here: GameData does the disk, the
+// fuzz target drives these directly.
+
+#include <string>
+#include <vector>
+
+#include "data/SaveRecords.h"
+#include "data/StaticConfig.h"
+
+namespace SaveFile {
+
+// A complete new tree: default profile under `userName`, one owned striker
+// (0, level 1), puck sets 0 and 1, board 0 and halo 0, every striker with
+// its catalogue basic points. Without a catalogue the lists still get the
+// usual lengths, with zero points.
+Data DefaultData(const StaticConfig::EquipData& catalogue, const std::string& userName);
+
+struct ReadResult {
+  bool ok = false;                    // false: not a save file at all (nothing was changed)
+  std::string error;                  // why not ok
+  std::vector<std::string> problems;  // values of the wrong type, each kept at its default
+};
+
+// Applies the file's values onto `data`, which holds the defaults: each
+// present value replaces its default, a present list replaces the default
+// list whole (entry i of a record list starts from default entry i when
+// there is one), and keys the schema does not name are ignored.
+ReadResult Read(const std::string& text, Data& data);
+
+// One line of compact UTF-8 JSON.
+std::string Write(const Data& data);
+
+// Copies each striker's catalogue facts (quality, top level) into its save
+// record; entries beyond the catalogue get none.
+void LinkCatalogue(DynamicConfig::EquipData& equipData, const StaticConfig::EquipData& catalogue);
+
+}  // namespace SaveFile

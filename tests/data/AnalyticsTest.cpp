@@ -1,0 +1,106 @@
+// The analytics events and their order, and the default JSON-lines file.
+
+#include <nlohmann/json.hpp>
+
+#include "DataTestSupport.h"
+#include "core/EventManager.h"
+#include "core/ShareClass.h"
+
+namespace {
+
+using data_testing::DataTest;
+using data_testing::RecordedEvent;
+using Params = AnalyticsParams;
+
+using AnalyticsTest = DataTest;
+
+TEST_F(AnalyticsTest, GroupKeyChangesEvery95Matches) {
+  const struct {
+    int played;
+    const char* key;
+  } cases[] = {{0, "group0"}, {94, "group0"}, {95, "group1"}, {190, "group2"}};
+  for (const auto& c : cases) EXPECT_EQ(AnalyticsManager::GroupKey(c.played), c.key);
+
+  GameData::stats().played = 95;
+  AnalyticsManager::LevelPassed();
+  EXPECT_EQ(events.back(), (RecordedEvent{"LevelPassed", Params{{"group1", "95"}}}));
+}
+
+TEST_F(AnalyticsTest, StakedWinAndLossReportInOrder) {
+  GameData::Init();
+  ShareClass::mode = Mode::Freestyle;
+  GameData::SetPledge(3);  // pot 5000, fee 2.5K
+  GameData::stats().failStreak = 2;
+  EventManager::TriggerEvent("GamePlay");
+  EventManager::TriggerEvent("GameOver", true);
+  EventManager::TriggerEvent("GameOver", false);
+  const std::vector<RecordedEvent> expected = {
+      {"GameModeBetSelect", Params{{"Freestyle", "5000"}}},
+      {"LevelPassed", Params{{"group0", "1"}}},
+      {"GameResultStreak", Params{{"FailStreak", "2"}}},  // the losing run the win ends
+      {"GameResultTotal", Params{{"Type", "win"}}},
+      {"GameResultModeBet", Params{{"Freestyle_win", "2.5K"}}},
+      {"GameResultStreak", Params{{"WinStreak", "1"}}},  // the winning run the loss ends
+      {"GameResultTotal", Params{{"Type", "fail"}}},
+      {"GameResultModeBet", Params{{"Freestyle_fail", "2.5K"}}},
+  };
+  EXPECT_EQ(events, expected);
+
+  events.clear();
+  ShareClass::isPractice = true;
+  EventManager::TriggerEvent("GamePlay");
+  EventManager::TriggerEvent("GameOver", true);
+  EXPECT_TRUE(events.empty()) << "nothing is reported for practice";
+}
+
+TEST_F(AnalyticsTest, OtherOperations) {
+  ShareClass::mode = Mode::DiscPool;
+  GameData::stats().played = 190;
+  AnalyticsManager::NetworkConnect(true);
+  AnalyticsManager::NetworkUseable(false);
+  AnalyticsManager::GameModeBetSelectPractice();
+  AnalyticsManager::RateStar(4);
+  AnalyticsManager::VideoAds("FreeCoin");
+  const std::vector<RecordedEvent> expected = {
+      {"NetworkConnect", Params{{"state", "on"}}},
+      {"NetworkUseable", Params{{"state", "off"}}},
+      {"GameModeBetSelect", Params{{"Practice", "DiscPool"}}},
+      {"RateStar", Params{{"star", "4"}}},
+      {"VideoAdsShow", std::nullopt},
+      {"VideoAdsByLevel", Params{{"group2", "190"}}},
+      {"VideoAdsCount", Params{{"type", "FreeCoin"}}},
+  };
+  EXPECT_EQ(events, expected);
+  Restart();
+  EXPECT_EQ(GameData::stats().rewardADCount, 1) << "the video is counted and saved";
+}
+
+TEST_F(AnalyticsTest, DefaultBackEndAppendsJsonLinesToTheDataFolder) {
+  AnalyticsManager::SetBackend(nullptr);
+  const std::string path = folder + "analytics.jsonl";
+  WriteAll(path, "{\"earlier\":true}\n");
+  AnalyticsManager::RateStar(5);
+  clock->Advance(2);
+  AnalyticsManager::VideoAds("Chest");
+
+  std::istringstream lines(ReadAll(path));
+  std::vector<nlohmann::json> read;
+  for (std::string line; std::getline(lines, line);) read.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(read.size(), 5u);
+  EXPECT_EQ(read[0], nlohmann::json::parse(R"({"earlier":true})")) << "appended, never replaced";
+  EXPECT_EQ(read[1], nlohmann::json::parse(
+                         R"({"time":"2026-03-05T14:22:01","name":"RateStar","params":{"star":"5"}})"));
+  EXPECT_EQ(read[2]["name"], "VideoAdsShow");
+  EXPECT_EQ(read[2]["params"], nlohmann::json::object());
+  EXPECT_EQ(read[4]["time"], "2026-03-05T14:22:03");
+
+  // A folder that cannot be written: one log line, then silence.
+  GameData::SetDataDirectory(folder + "missing/");
+  logged.clear();
+  AnalyticsManager::RateStar(1);
+  AnalyticsManager::RateStar(2);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("analytics"), std::string::npos);
+}
+
+}  // namespace
