@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -59,6 +60,31 @@ std::optional<std::string> ParseArguments(int argc, char** argv, Options& option
   return std::nullopt;
 }
 
+// Path order, except that runs of digits compare as numbers, so
+// "Sprites/Avatar/2" comes before "Sprites/Avatar/10".
+bool NaturalLess(const std::string& a, const std::string& b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+      std::size_t iEnd = i, jEnd = j;
+      while (iEnd < a.size() && std::isdigit(static_cast<unsigned char>(a[iEnd]))) ++iEnd;
+      while (jEnd < b.size() && std::isdigit(static_cast<unsigned char>(b[jEnd]))) ++jEnd;
+      auto x = a.substr(i, iEnd - i), y = b.substr(j, jEnd - j);
+      x.erase(0, std::min(x.find_first_not_of('0'), x.size() - 1));
+      y.erase(0, std::min(y.find_first_not_of('0'), y.size() - 1));
+      if (x.size() != y.size()) return x.size() < y.size();
+      if (x != y) return x < y;
+      i = iEnd;
+      j = jEnd;
+    } else {
+      if (a[i] != b[j]) return a[i] < b[j];
+      ++i;
+      ++j;
+    }
+  }
+  return a.size() - i < b.size() - j;
+}
+
 // Resource paths of every picture file, sorted, as the game names them:
 // relative to the assets folder, '/' separated, without the extension.
 std::vector<std::string> PicturePaths(const fs::path& root) {
@@ -66,13 +92,14 @@ std::vector<std::string> PicturePaths(const fs::path& root) {
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
     auto extension = entry.path().extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension != ".svg" && extension != ".png") continue;
     auto relative = fs::relative(entry.path(), root);
     relative.replace_extension();
     paths.push_back(relative.generic_string());
   }
-  std::sort(paths.begin(), paths.end());
+  std::sort(paths.begin(), paths.end(), NaturalLess);
   paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
   return paths;
 }
