@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/GameData.h"
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "engine/node/SceneTree.h"
@@ -107,7 +108,10 @@ void Splash::Awake() {
 }
 
 void Splash::Start() {
+  // The next scene is chosen first: Init marks "FirstEnterGame", and the
+  // very first start must still go to the tutorial.
   StartNextSceneLoad();
+  GameData::Init();
   StartRoutine(ProgressAnimation(), "Splash.ProgressAnimation");
 }
 
