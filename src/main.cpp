@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ComponentSingleton.h"
+#include "data/GameData.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Script.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   const std::string dataDir = engine::DataDirectory(options.dataDir);
   if (dataDir.empty()) return Fail("no usable data folder (see the message above); try --data-dir DIR", 1);
   engine::OpenPrefs(dataDir + "prefs.json");
+  GameData::SetDataDirectory(dataDir);
 
   const auto seed = options.seed.value_or(static_cast<std::uint64_t>(
       std::chrono::steady_clock::now().time_since_epoch().count()));

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "data/AnalyticsManager.h"
 #include "data/GameData.h"
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "engine/node/SceneTree.h"
 #include "engine/node/Text.h"
+#include "engine/platform/Connectivity.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/tween/Tween.h"
@@ -112,6 +114,7 @@ void Splash::Start() {
   // very first start must still go to the tutorial.
   StartNextSceneLoad();
   GameData::Init();
+  AnalyticsManager::NetworkConnect(engine::NetworkConnectivity().IsReachable());
   StartRoutine(ProgressAnimation(), "Splash.ProgressAnimation");
 }
 
