@@ -1,8 +1,11 @@
 #include "core/LanguageService.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
@@ -27,22 +30,37 @@ LanguageState& State() {
   return state;
 }
 
+void MergeTable(const engine::TextResources& texts, const std::string& resource,
+                std::map<std::string, std::string>& table) {
+  const auto document = texts.LoadJson(resource);
+  if (!document) return;  // already logged by the loader
+  if (!document->is_object()) {
+    engine::LogWarning(resource + " is not an object of key → text; ignored");
+    return;
+  }
+  for (const auto& [key, value] : document->items()) {
+    if (!value.is_string()) {
+      engine::LogWarning(resource + ": the text of \"" + key + "\" is not a string; ignored");
+    } else if (!table.emplace(key, value.get<std::string>()).second) {
+      engine::LogWarning(resource + ": \"" + key + "\" is already defined; the first text is kept");
+    }
+  }
+}
+
+// "Localization/English" and then every table of the folder
+// "Localization/English/", in name order: each screen keeps its texts in a
+// file of its own.
 std::map<std::string, std::string> LoadTable(const std::string& assetsDirectory) {
   std::map<std::string, std::string> table;
   const engine::AssetPaths paths(assetsDirectory);
-  const auto document = engine::TextResources(paths).LoadJson("Localization/English");
-  if (!document) return table;  // already logged by the loader
-  if (!document->is_object()) {
-    engine::LogWarning("Localization/English is not an object of key → text; showing keys");
-    return table;
-  }
-  for (const auto& [key, value] : document->items()) {
-    if (value.is_string()) {
-      table[key] = value.get<std::string>();
-    } else {
-      engine::LogWarning("Localization/English: the text of \"" + key + "\" is not a string; ignored");
-    }
-  }
+  const engine::TextResources texts(paths);
+  MergeTable(texts, "Localization/English", table);
+  std::error_code ec;
+  std::vector<std::string> parts;
+  for (const auto& entry : std::filesystem::directory_iterator(paths.Root() + "/Localization/English", ec))
+    if (entry.path().extension() == ".json") parts.push_back(entry.path().stem().string());
+  std::sort(parts.begin(), parts.end());
+  for (const auto& part : parts) MergeTable(texts, "Localization/English/" + part, table);
   return table;
 }
 

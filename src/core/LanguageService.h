@@ -1,7 +1,7 @@
 #pragma once
-// Localised texts by key. For now one language, English, read from the
-// text resource "Localization/English" (a flat JSON object key → text) on
-// first use. A key without a text shows as itself, so a missing entry is
+// Localised texts by key. For now one language, English, read on first use
+// from the text resource "Localization/English" and the tables in the folder
+// "Localization/English/" (flat JSON objects key → text, one per screen). A key without a text shows as itself, so a missing entry is
 // visible on screen but never breaks it; each such key is logged once.
 
 #include <string>
