@@ -191,7 +191,7 @@ BOARDS = [
          motif="palace", petals=16, ornate=True),
 ]
 
-FIELD = 5.375          # half-width of the playing field, board units
+FIELD = 5.095          # half-width of the playing field (the cushion line), board units
 POCKET = (4.68, 4.63)  # pocket centre, first quadrant
 POCKET_R = 0.45
 BASE_OFF = 3.5         # baseline centre distance from the board centre
