@@ -1,0 +1,82 @@
+#include "game/shot/Aim.h"
+
+#include <algorithm>
+
+#include "data/GameData.h"
+#include "engine/node/Image.h"
+#include "engine/node/Node.h"
+#include "game/shot/ShotMath.h"
+
+using engine::Color;
+using engine::Image;
+using engine::Node;
+
+namespace {
+
+Image& AddPart(Node& parent, const char* name, engine::Vector2 size, engine::Vector2 pivot, Color color) {
+  Node& node = parent.AddChild(name);
+  node.SetSize(size);
+  node.SetPivot(pivot);
+  Image& image = node.AddComponent<Image>();
+  image.SetColor(color);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+}  // namespace
+
+void Aim::Awake() {
+  Node& root = GetNode();
+  node = &root.AddChild("Display");
+  // The arrow's frame: up is the shot direction, the origin the handle's centre.
+  bg = &AddPart(*node, "Bg", {2.4f, 2.4f}, {0.5f, 0.5f}, Color{1.0f, 1.0f, 1.0f, 0.12f});
+  black = &AddPart(*node, "Black", {0.25f, 0.12f}, {0.5f, 0.5f}, Color{0.1f, 0.08f, 0.06f, 0.8f});
+  black->GetNode().SetLocalPosition({0.0f, -0.55f});
+  arrow = &AddPart(*node, "Arrow", {0.43f, 0.45f}, {0.5f, 0.0f}, Color::White());
+  arrow->GetNode().SetLocalPosition({0.0f, 0.4f});
+  white = &AddPart(*node, "White", {0.2f, 1.98f}, {0.5f, 0.0f}, Color{1.0f, 1.0f, 1.0f, 0.55f});
+  SetLocalScale(0.0f);
+}
+
+float Aim::localScale() const { return power_; }
+
+void Aim::SetLocalScale(float value) {
+  value = std::clamp(value, 0.0f, 1.0f);
+  power_ = value;
+  node->SetActive(value >= kShowPower);
+  auto r = [value](float a, float b) { return a + (b - a) * (value - kShowPower) / (1.0f - kShowPower); };
+  white->GetNode().SetLocalPosition({0.0f, r(0.8f, 2.25f)});
+  black->GetNode().SetSize({r(0.25f, 1.7f), 0.12f});
+  arrow->GetNode().SetSize({0.43f, r(0.45f, 1.75f)});
+  arrowWidth = r(0.15f, 0.35f);
+  arrowColorRed = r(0.7f, 0.2f);
+  // Without a shader the arrow's colour carries the same cue: whiter at
+  // low power, redder as the power grows.
+  const float fade = std::clamp(arrowColorRed + 0.3f, 0.0f, 1.0f);
+  arrow->SetColor(Color{1.0f, fade, fade, 1.0f});
+  bg->GetNode().SetLocalScale(value);
+}
+
+engine::Vector2 Aim::Dir() const { return ShotMath::DirFromRotation(GetNode().LocalRotation()); }
+
+void Aim::Place(engine::Vector3 handle, float degrees) {
+  GetNode().SetLocalPosition(handle.XY());
+  GetNode().SetLocalRotation(degrees);
+}
+
+void Aim::SetProperty(int index) {
+  const auto& strikers = GameData::equipData().strikers;
+  const int level = index >= 0 && static_cast<std::size_t>(index) < strikers.size()
+                        ? strikers[static_cast<std::size_t>(index)].aim
+                        : 0;
+  white->GetNode().SetSize({0.2f, static_cast<float>(level) * 0.26f + 1.98f});
+}
+
+float Aim::AimLineLength() const { return white->GetNode().Size().y; }
+
+void Aim::Show() { node->SetActive(true); }
+
+void Aim::Hide() {
+  SetLocalScale(0.0f);
+  node->SetActive(false);
+}
