@@ -1,6 +1,7 @@
 #include "game/rules/FreestyleLogic.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/EventManager.h"
@@ -11,9 +12,12 @@
 
 namespace {
 
-void RemoveOne(std::vector<BallType>& list, BallType type) {
-  const auto found = std::find(list.begin(), list.end(), type);
-  if (found != list.end()) list.erase(found);
+// The latest occurrence: the shot's own pieces were appended last, so taking
+// them out from the back leaves the earlier record, and with it the piece
+// the penalty takes back, as it was before the shot.
+void RemoveLatest(std::vector<BallType>& list, BallType type) {
+  const auto found = std::find(list.rbegin(), list.rend(), type);
+  if (found != list.rend()) list.erase(std::next(found).base());
 }
 
 }  // namespace
@@ -123,12 +127,12 @@ void FreestyleLogic::Punish() {
   for (std::size_t i = 0; i < goals.size(); ++i) returned.emplace_back(GoalTypeAt(i), PocketPosition(goals[i].hole));
   ClearGoals();
   for (const auto& [type, from] : returned) {
-    RemoveOne(mover.goalList, type);
+    RemoveLatest(mover.goalList, type);
     EventManager::TriggerEvent(table_events::kResetBall, type, from);
   }
   if (!mover.goalList.empty()) {
     const BallType latest = mover.goalList.back();
-    RemoveOne(mover.goalList, latest);
+    RemoveLatest(mover.goalList, latest);
     mover.AddScore(PenaltyScore(latest));
     EventManager::TriggerEvent(table_events::kResetPreviouslyBall, latest, mover.type);
   }
