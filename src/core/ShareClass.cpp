@@ -9,6 +9,12 @@ std::string ShareClass::pledgeStr = "400";
 bool ShareClass::sixBall = false;
 bool ShareClass::isPractice = false;
 bool ShareClass::isTest = false;
+engine::Vector3 ShareClass::BoardOffset{0.0f, 0.5f, 0.0f};
+float ShareClass::StrikerLimitXMin = ShareClass::kStrikerLimitXMinBase;
+float ShareClass::StrikerLimitXMax = ShareClass::kStrikerLimitXMaxBase;
+float ShareClass::StrikerLimitYMin = ShareClass::kStrikerLimitYMinBase;
+float ShareClass::StrikerLimitYMax = ShareClass::kStrikerLimitYMaxBase;
+int ShareClass::Gap = 0;
 
 const std::array<int, ShareClass::kPledgeTiers> ShareClass::pledges = {
     400, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000, 2000000};
@@ -61,6 +67,14 @@ const std::vector<int>& ShareClass::UpgradeExp(Quality quality) {
   return standard;
 }
 
+void ShareClass::SetBoardOffset(engine::Vector3 offset) {
+  BoardOffset = offset;
+  StrikerLimitXMin = kStrikerLimitXMinBase + offset.x;
+  StrikerLimitXMax = kStrikerLimitXMaxBase + offset.x;
+  StrikerLimitYMin = kStrikerLimitYMinBase + offset.y;
+  StrikerLimitYMax = kStrikerLimitYMaxBase + offset.y;
+}
+
 void ShareClass::Reset() {
   (void)kResetRegistered;
   mode = Mode::Carrom;
@@ -70,4 +84,11 @@ void ShareClass::Reset() {
   sixBall = false;
   isPractice = false;
   isTest = false;
+  // The limits start at their base values, as before any table existed.
+  BoardOffset = {0.0f, 0.5f, 0.0f};
+  StrikerLimitXMin = kStrikerLimitXMinBase;
+  StrikerLimitXMax = kStrikerLimitXMaxBase;
+  StrikerLimitYMin = kStrikerLimitYMinBase;
+  StrikerLimitYMax = kStrikerLimitYMaxBase;
+  Gap = 0;
 }

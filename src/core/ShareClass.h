@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/GameTypes.h"
+#include "engine/base/Vector.h"
 
 class ShareClass {
  public:
@@ -32,6 +33,29 @@ class ShareClass {
   static bool IsCarrom() { return mode == Mode::Carrom; }
   static bool IsFreestyle() { return mode == Mode::Freestyle; }
 
+  // --- Board constants (board-local unless said otherwise)
+  // World position of the board: world = board-local + BoardOffset. The
+  // table moves it with SetBoardOffset so the striker limits follow.
+  static engine::Vector3 BoardOffset;
+  static void SetBoardOffset(engine::Vector3 offset);
+  // Where a striker centre may rest, in world coordinates (base + BoardOffset).
+  static float StrikerLimitXMin, StrikerLimitXMax, StrikerLimitYMin, StrikerLimitYMax;
+  static constexpr float kStrikerLimitXMinBase = -4.725f, kStrikerLimitXMaxBase = 4.725f;
+  static constexpr float kStrikerLimitYMinBase = -4.725f, kStrikerLimitYMaxBase = 4.695f;
+  // Where a piece centre may rest, board-local.
+  static constexpr float CarromLimitXMin = -4.815f, CarromLimitXMax = 4.815f;
+  static constexpr float CarromLimitYMin = -4.815f, CarromLimitYMax = 4.785f;
+  // Pocket centres: top left, top right, bottom right, bottom left.
+  static constexpr std::array<engine::Vector3, 4> HolesPos = {
+      engine::Vector3{-4.68f, 4.63f, 0.0f}, engine::Vector3{4.68f, 4.63f, 0.0f},
+      engine::Vector3{4.68f, -4.63f, 0.0f}, engine::Vector3{-4.68f, -4.63f, 0.0f}};
+  // Ends of the opponent's (up) and the player's (down) baselines.
+  static constexpr engine::Vector3 pLeftUp{-2.8f, 3.5f, 0.0f}, pRightUp{2.8f, 3.5f, 0.0f};
+  static constexpr engine::Vector3 pLeftDown{-2.8f, -3.5f, 0.0f}, pRightDown{2.8f, -3.5f, 0.0f};
+
+  // Opponent score minus player score, stored at every turn start.
+  static int Gap;
+
   // --- Stake tables, by tier
   static const std::array<int, kPledgeTiers> pledges;
   static const std::array<std::string, kPledgeTiers> pledgeStrs;
@@ -51,4 +75,12 @@ class ShareClass {
 
   // Back to the start values (also run by engine::ResetProcessState()).
   static void Reset();
+};
+
+// Where the table puts things.
+class GameConfig {
+ public:
+  GameConfig() = delete;
+  static constexpr engine::Vector3 CuePos{0.0f, -3.5f, 0.0f};    // strikers are created here
+  static constexpr engine::Vector3 GuidePos{4.15f, 4.15f, 0.0f};  // the tutorial's target puck
 };

@@ -8,6 +8,7 @@
 // The table steps FixedExe (friction) on every piece and the striker each
 // physics step and Exe each frame.
 
+#include <memory>
 #include <string>
 
 #include "core/GameTypes.h"
@@ -20,12 +21,18 @@
 namespace engine {
 class Image;
 class Text;
+class Tween;
 }  // namespace engine
+
+class ContactSounds;
 
 class Ball : public engine::Behaviour, public engine::PhysicsListener {
  public:
   // Serial numbers: process-wide, from 1; the test tools reset it.
   static int indexStatic;
+  // The opponent's puck design (catalogue index); the opponent's set-up
+  // writes it before the layout is built. Process-wide, 1 at start.
+  static int opponentPuck;
 
   // --- what the piece is
   BallType type = BallType::White;
@@ -38,6 +45,9 @@ class Ball : public engine::Behaviour, public engine::PhysicsListener {
   engine::Image* sr = nullptr;      // the picture
   engine::Image* shadow = nullptr;  // drawn under it, never rotated
   engine::Text* tm = nullptr;       // serial number, shown in test mode only
+  engine::Image* flowLightRing = nullptr;  // the highlight of the side to move
+
+  virtual float Radius() const;
 
   // The reserved destination if any, else the current board-local position.
   engine::Vector3 targetPos() const;
@@ -62,6 +72,20 @@ class Ball : public engine::Behaviour, public engine::PhysicsListener {
   void Exe();
   // Off during slides and fly-ins: the piece then touches nothing.
   void SetColliderEnabled(bool enabled);
+  bool ColliderEnabled() const;
+  // Dropped into a pocket: it stops and touches nothing any more (until
+  // shown again, for a striker).
+  void Pocketed();
+  // The node follows the body after a physics step (not while animating).
+  void SyncFromBody();
+  bool Animating() const { return animating_; }
+  // Where contact sounds go; without one they play at once.
+  void SetSounds(ContactSounds* sounds) { sounds_ = sounds; }
+
+  // --- physics callbacks
+  void OnCollisionEnter(const engine::Contact& contact) override;
+  // The clip for a touch with a body of that tag, or null for none.
+  virtual const char* ContactSound(const std::string& otherTag) const;
 
   // --- looks
   void EnableFlowLight();
@@ -76,12 +100,27 @@ class Ball : public engine::Behaviour, public engine::PhysicsListener {
   virtual bool IsQueen() const { return false; }
 
  protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  // Starts the tween of a fly-in, once the piece is shown.
+  void BeginFlyIn();
+  void EndAnimation();
+  void RefreshPicture(const std::string& path);
+
   bool flowLight_ = false;
+  bool animating_ = false;
+  engine::Vector3 flyFrom_;
+  ContactSounds* sounds_ = nullptr;
+  std::shared_ptr<engine::Tween> flowTween_;
 };
 
 class Striker : public Ball {
  public:
   bool IsStriker() const override { return true; }
+  float Radius() const override;
+  const char* ContactSound(const std::string& otherTag) const override;
 };
 
 class Queen : public Ball {
@@ -89,5 +128,9 @@ class Queen : public Ball {
   engine::Image* halo = nullptr;  // pulses forever once created
   void ShowHalo();
   void HideHalo();
+  bool HaloShown() const;
   bool IsQueen() const override { return true; }
+
+ protected:
+  void Awake() override;
 };

@@ -7,6 +7,10 @@
 #include "engine/physics/PhysicsListener.h"
 #include "engine/scene/Behaviour.h"
 
+namespace engine {
+class Node;
+}
+
 class Hole : public engine::Behaviour, public engine::PhysicsListener {
  public:
   int index = 0;  // 0 top left, 1 top right, 2 bottom right, 3 bottom left
@@ -16,6 +20,14 @@ class Hole : public engine::Behaviour, public engine::PhysicsListener {
   engine::Vector3 WorldPosition() const;  // board-local + ShareClass::BoardOffset
 
   void OnTriggerEnter(const engine::Trigger& trigger) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  // A brief flash over the pocket, standing in for a particle effect.
+  void PlayEffect();
+  engine::Node* effect_ = nullptr;
 };
 
 // One piece pocketed during the current shot.
