@@ -1,0 +1,181 @@
+#include "ui/popup/PopupManager.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/EventCallback.h"
+#include "core/InvokeManager.h"
+#include "engine/base/Color.h"
+#include "engine/base/Log.h"
+#include "engine/node/Image.h"
+#include "engine/node/Node.h"
+#include "engine/scene/NodeTweens.h"
+#include "ui/popup/UiSound.h"
+
+namespace {
+
+std::map<PopupType, PopupManager::Template>& Templates() {
+  static std::map<PopupType, PopupManager::Template> templates;
+  return templates;
+}
+
+PopupManager* gCurrent = nullptr;
+
+// Far larger than any canvas, so the mask also covers the margins of a
+// window wider or taller than the layout.
+constexpr float kMaskSize = 6000.0f;
+
+EventCallback<> DelayedShow(PopupManager* manager, PopupType kind) {
+  return EventCallback<>(manager, std::string("PopupManager.Show.") + PopupTypeName(kind),
+                         [manager, kind] { manager->Show(kind); });
+}
+
+}  // namespace
+
+void PopupManager::RegisterTemplate(PopupType kind, Template build) { Templates()[kind] = std::move(build); }
+
+bool PopupManager::HasTemplate(PopupType kind) { return Templates().contains(kind); }
+
+PopupManager& PopupManager::Create(engine::Node& canvas) {
+  engine::Node& root = canvas.AddChild("PopupRoot");
+  root.SetSize({1080, 1920});
+  root.SetSortingOrder(kSortingOrder);
+  engine::Node& mask = root.AddChild("PopupMask");
+  mask.SetSize({kMaskSize, kMaskSize});
+  mask.AddComponent<engine::Image>().SetColor(engine::Color::Black());
+  mask.SetActive(false);
+  return root.AddComponent<PopupManager>();
+}
+
+PopupManager* PopupManager::Instance() { return gCurrent; }
+
+void PopupManager::Awake() {
+  mask_ = GetNode().Find("PopupMask");
+  if (mask_ == nullptr) {
+    // A manager added by hand: give it the mask Create would have built.
+    mask_ = &GetNode().AddChild("PopupMask");
+    mask_->SetSize({kMaskSize, kMaskSize});
+    mask_->AddComponent<engine::Image>().SetColor(engine::Color::Black());
+    mask_->SetActive(false);
+  }
+  gCurrent = this;
+}
+
+void PopupManager::OnDestroy() {
+  for (PopupType kind : delayedShows_) InvokeManager::Remove(DelayedShow(this, kind));
+  delayedShows_.clear();
+  if (maskFade_) maskFade_->Kill();
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Popup* PopupManager::LoadPopup(PopupType kind) {
+  auto found = popups_.find(kind);
+  if (found != popups_.end() && !popupLives_[kind].expired()) return found->second;
+  auto build = Templates().find(kind);
+  if (build == Templates().end()) {
+    engine::LogError(std::string("PopupManager: no template for the popup kind ") + PopupTypeName(kind) +
+                     "; register one with PopupManager::RegisterTemplate");
+    return nullptr;
+  }
+  Popup& popup = build->second(GetNode());
+  popup.kind = kind;
+  popup.GetNode().SetActive(false);
+  popups_[kind] = &popup;
+  popupLives_[kind] = popup.GetNode().LifeToken();
+  return &popup;
+}
+
+Popup* PopupManager::Show(PopupType kind) {
+  Popup* popup = LoadPopup(kind);
+  return popup == nullptr ? nullptr : Open(*popup, true);
+}
+
+void PopupManager::Show(PopupType kind, float delay) {
+  if (std::find(delayedShows_.begin(), delayedShows_.end(), kind) == delayedShows_.end()) delayedShows_.push_back(kind);
+  InvokeManager::Add(DelayedShow(this, kind), delay);
+}
+
+Popup* PopupManager::ShowWithOutMask(PopupType kind) {
+  Popup* popup = LoadPopup(kind);
+  return popup == nullptr ? nullptr : Open(*popup, false);
+}
+
+Popup* PopupManager::Show(Popup& popup) { return Open(popup, true); }
+
+Popup* PopupManager::Open(Popup& popup, bool withMask) {
+  // Open means on the stack: a popup still fading out after Hide is active
+  // but closed, and opens again.
+  if (std::find(stack_.begin(), stack_.end(), &popup) != stack_.end()) return &popup;
+  if (withMask) ShowMask();
+  popup.GetNode().SetAsLastSibling();
+  popup.Show();
+  stack_.push_back(&popup);
+  if (stack_.size() > 1) PlaceMask();
+  UiSound::Play("popup");
+  return &popup;
+}
+
+void PopupManager::Hide(Popup& popup) {
+  if (stack_.empty()) return;
+  UiSound::Play("popup");
+  // Taken off wherever it is: a popup closed from below the front must not
+  // stay on the stack and later take a back key while invisible.
+  auto at = std::find(stack_.begin(), stack_.end(), &popup);
+  if (at == stack_.end()) return;
+  const bool wasFront = (at + 1 == stack_.end());
+  stack_.erase(at);
+  if (stack_.empty()) {
+    HideMask();
+    return;
+  }
+  if (wasFront) stack_.back()->Recover();
+  PlaceMask();
+}
+
+void PopupManager::Hide() {
+  if (stack_.empty()) return;
+  UiSound::Play("popup");
+  Popup* front = stack_.back();
+  front->Hide();
+  // A popup whose own Hide forgot the manager still leaves the stack.
+  if (!stack_.empty() && stack_.back() == front) Hide(*front);
+}
+
+void PopupManager::HideAll() {
+  while (!stack_.empty()) Hide();
+  UiSound::Play("popup");
+}
+
+bool PopupManager::OnESCBtnClick() {
+  if (stack_.empty()) return false;
+  Popup* front = stack_.back();
+  if (front->responseESC) front->OnESCBtnClick();
+  return true;
+}
+
+void PopupManager::RouteBackKey(const std::function<void()>& sceneHandler) {
+  if (!OnESCBtnClick() && sceneHandler) sceneHandler();
+}
+
+void PopupManager::ShowMask() {
+  if (maskFade_) maskFade_->Kill();
+  auto* image = mask_->GetComponent<engine::Image>();
+  if (!mask_->ActiveSelf()) image->SetAlpha(0.0f);
+  mask_->SetActive(true);
+  maskFade_ = engine::DOFade(*image, kMaskAlpha, kMaskFade);
+}
+
+void PopupManager::HideMask() {
+  if (maskFade_) maskFade_->Kill();
+  auto* image = mask_->GetComponent<engine::Image>();
+  engine::Node* mask = mask_;
+  maskFade_ = engine::DOFade(*image, 0.0f, kMaskFade)->OnComplete([mask] { mask->SetActive(false); });
+}
+
+void PopupManager::PlaceMask() {
+  if (stack_.empty()) return;
+  const int front = stack_.back()->GetNode().SiblingIndex();
+  const int mask = mask_->SiblingIndex();
+  mask_->SetSiblingIndex(mask < front ? front - 1 : front);
+}
