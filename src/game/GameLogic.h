@@ -101,7 +101,11 @@ class GameLogic {
   // Test shortcut: the player wins.
   void Win();
   void Teardown();
-  // The end-of-shot routine: waits for rest, evaluates, triggers "TurnOver".
+  // The end-of-shot routine: from 1.25 s after the strike, every 0.25 s,
+  // tests for rest; then exchange = false, delay = 0.25, OverLogic, waits
+  // `delay` (1.25 after a shared penalty) and triggers "TurnOver". The
+  // routine refers to this rule set: its runner must stop it before the
+  // rule set goes (the controller owns both).
   engine::Routine OnOverControl();
 
   // --- the shot's record
