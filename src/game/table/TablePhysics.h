@@ -16,7 +16,7 @@ inline constexpr float kStrikerRadius = 0.37f;
 inline constexpr float kStrikerMass = 0.025f;
 inline constexpr float kPieceMass = 0.0125f;
 
-inline constexpr float kPieceRestitution = 0.85f;
+inline constexpr float kPieceRestitution = 0.8f;
 inline constexpr float kCushionRestitution = 0.65f;
 // Rebounds happen down to slow taps, as on a real frame.
 inline constexpr float kRestitutionThreshold = 0.2f;

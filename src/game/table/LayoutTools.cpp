@@ -1,0 +1,41 @@
+#include "game/table/LayoutTools.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/prefs/Preferences.h"
+#include "game/Ball.h"
+#include "game/GameLogic.h"
+#include "game/table/LayoutText.h"
+#include "game/table/TableBoard.h"
+
+std::string LayoutTools::Current() { return FormatLayout(GameLogic::balls); }
+
+bool LayoutTools::Copy() {
+  if (engine::DeviceClipboard().SetText(Current())) return true;
+  engine::LogWarning("The layout could not be put on the clipboard");
+  return false;
+}
+
+bool LayoutTools::Save() {
+  if (engine::Prefs().SetString(kPrefsKey, Current())) return true;
+  engine::LogWarning("The layout could not be saved under \"" + std::string(kPrefsKey) + "\"");
+  return false;
+}
+
+std::string LayoutTools::Load(TableBoard& board, engine::Vector3 cuePos) {
+  const std::string text = engine::Prefs().GetString(kPrefsKey);
+  engine::LogInfo("Loading layout: " + text);
+  if (!engine::Prefs().HasKey(kPrefsKey)) {
+    const std::string why = "No saved layout under \"" + std::string(kPrefsKey) + "\"";
+    engine::LogWarning(why);
+    return why;
+  }
+  LayoutParseResult parsed = ParseLayout(text);
+  if (!parsed.Ok()) {
+    engine::LogWarning("Saved layout not loaded: " + parsed.error);
+    return parsed.error;
+  }
+  Ball::indexStatic = 1;
+  board.Init(parsed.configs, cuePos);
+  return {};
+}
