@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ComponentSingleton.h"
+#include "core/ShareClass.h"
 #include "data/GameData.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
@@ -94,6 +95,13 @@ int main(int argc, char** argv) {
   if (!app.Init(error)) return Fail(error, 1);
   app.OnQuit([] { ComponentSingletonState::OnApplicationQuit(); });
 
+  // A table opened straight from the command line plays the nine-piece game.
+  if (!options.mode.empty()) {
+    ShareClass::mode = options.mode == "freestyle" ? Mode::Freestyle
+                       : options.mode == "discpool" ? Mode::DiscPool
+                                                    : Mode::Carrom;
+    ShareClass::sixBall = false;
+  }
   tree.LoadScene(scene);
   return app.Run(script.empty() && options.script.empty() ? nullptr : &script);
 }

@@ -1,6 +1,7 @@
 #include "ui/Scenes.h"
 
 #include "engine/node/SceneTree.h"
+#include "ui/PracticeScene.h"
 #include "ui/Splash.h"
 
 namespace {
@@ -12,6 +13,7 @@ struct SceneEntry {
 
 const SceneEntry kScenes[] = {
     {Splash::kSceneName, &Splash::BuildScene},
+    {PracticeScene::kSceneName, &PracticeScene::BuildScene},
 };
 
 }  // namespace

@@ -13,9 +13,9 @@ using popup_widgets::AddButton;
 using popup_widgets::ButtonStyle;
 
 Popup& SettingGamePopup::Build(engine::Node& parent) {
-  engine::Node& panel = popup_widgets::AddPanel(parent, "SettingGame", {820, 900}, hud_text::Localize("Settings"));
+  engine::Node& panel = popup_widgets::AddPanel(parent, "SettingGame", {820, 740}, hud_text::Localize("Settings"));
 
-  engine::Button& sound = AddButton(panel, "Sound", hud_text::Localize("Sound"), {0, 170}, {600, 130}, ButtonStyle::Gold);
+  engine::Button& sound = AddButton(panel, "Sound", hud_text::Localize("Sound"), {0, 120}, {600, 130}, ButtonStyle::Gold);
   engine::Node& icon = sound.GetNode().AddChild("Icon");
   icon.SetLocalPosition({-220, 4});
   icon.SetSize({84, 84});
@@ -24,9 +24,9 @@ Popup& SettingGamePopup::Build(engine::Node& parent) {
   off.SetSize({84, 84});
   off.AddComponent<engine::Image>("Sprites/Popup/SoundOff").SetRaycastTarget(false);
 
-  AddButton(panel, "Resume", hud_text::Localize("Resume"), {0, 0}, {600, 130}, ButtonStyle::Green);
-  AddButton(panel, "Quit", hud_text::Localize("Quit"), {0, -170}, {600, 130}, ButtonStyle::Red);
-  AddButton(panel, "Help", hud_text::Localize("Help"), {0, -340}, {600, 130}, ButtonStyle::Gold);
+  AddButton(panel, "Resume", hud_text::Localize("Resume"), {0, -40}, {600, 130}, ButtonStyle::Green);
+  AddButton(panel, "Quit", hud_text::Localize("Quit"), {0, -200}, {600, 130}, ButtonStyle::Red);
+  AddButton(panel, "Help", hud_text::Localize("Help"), {0, -200}, {600, 130}, ButtonStyle::Gold);
   return panel.AddComponent<SettingGamePopup>();
 }
 
@@ -43,7 +43,17 @@ void SettingGamePopup::Awake() {
 void SettingGamePopup::Show() {
   ShowSoundState();
   // Without a help popup the button would lead nowhere.
-  helpButton_->SetActive(PopupManager::HasTemplate(PopupType::Help));
+  const bool help = PopupManager::HasTemplate(PopupType::Help);
+  helpButton_->SetActive(help);
+  // With help, quit and help share the bottom row.
+  engine::Node& quit = *GetNode().Find("Quit");
+  const engine::Vector2 size = help ? engine::Vector2{290, 130} : engine::Vector2{600, 130};
+  for (engine::Node* button : {&quit, helpButton_}) {
+    button->SetSize(size);
+    button->Find("Label")->SetSize({size.x - 30.0f, size.y - 16.0f});
+  }
+  quit.SetLocalPosition({help ? -155.0f : 0.0f, -200});
+  helpButton_->SetLocalPosition({155, -200});
   Popup::Show();
 }
 

@@ -1,0 +1,215 @@
+#include "game/practice/PracticePanel.h"
+
+#include "core/EventManager.h"
+#include "core/ShareClass.h"
+#include "data/GameData.h"
+#include "engine/node/Button.h"
+#include "engine/node/Image.h"
+#include "engine/node/Node.h"
+#include "engine/node/Slider.h"
+#include "engine/node/Text.h"
+#include "game/TableEvents.h"
+#include "game/hud/GameTip.h"
+#include "game/hud/HudBuild.h"
+#include "game/hud/HudText.h"
+#include "game/hud/Notify.h"
+#include "game/hud/PlayerInfoView.h"
+#include "game/shot/Aim.h"
+#include "game/shot/ShotInput.h"
+#include "game/table/TableBoard.h"
+
+using engine::Node;
+using engine::Vector2;
+using engine::Vector3;
+using hud_build::AddImage;
+using hud_build::AddText;
+
+namespace {
+
+constexpr Vector2 kSliderSize{900.0f, 120.0f};
+constexpr float kTopBarY = 860.0f;
+constexpr float kTopPanelY = 700.0f;
+constexpr float kBottomPanelY = -790.0f;
+
+// Practice shows the first board of the catalogue, whatever the player has
+// equipped: the pictures are the scene's own.
+std::string PracticeBoardPicture(const std::string& part) {
+  return "Game/Board/" + GameData::GetName(4, 0) + " " + part;
+}
+
+engine::Slider& AddSlider(Node& canvas, const std::string& name, float y) {
+  Node& background = canvas.AddChild(name + "Bg");
+  background.SetLocalPosition({0, y});
+  background.SetSize(kSliderSize);
+  background.AddComponent<engine::Image>(PracticeBoardPicture("Slider")).SetRaycastTarget(false);
+
+  Node& node = canvas.AddChild(name);
+  node.SetLocalPosition({0, y});
+  node.SetSize(kSliderSize);
+  // The track catches the pointer along its whole length.
+  node.AddComponent<engine::Image>().SetColor(engine::Color{1, 1, 1, 0});
+  Node& handle = node.AddChild("Handle");
+  handle.SetSize({104, 104});
+  std::string striker = GameData::GetName(2, 0);
+  handle.AddComponent<engine::Image>("Game/Striker/" + striker).SetRaycastTarget(false);
+  auto& slider = node.AddComponent<engine::Slider>();
+  slider.SetRange(0.0f, 1.0f);
+  slider.SetHandleNode(&handle);
+  slider.SetValueWithoutNotify(0.5f);
+  return slider;
+}
+
+void AddScoreRule(Node& canvas) {
+  Node& rule = canvas.AddChild("ScoreRule");
+  rule.SetLocalPosition({250, kTopBarY});
+  rule.SetSize({500, 100});
+  AddImage(rule, "Background", "Sprites/Table/ScoreRule", {0, 0}, {500, 100});
+  struct Entry {
+    const char* name;
+    const char* picture;
+    int points;
+  };
+  const Entry entries[] = {{"Black", "Game/Puck/Ebony Classic", 10},
+                           {"White", "Game/Puck/Ivory Classic", 20},
+                           {"Red", "Game/Puck/Red", 50}};
+  float x = -170.0f;
+  for (const Entry& e : entries) {
+    AddImage(rule, e.name, e.picture, {x, 0}, {56, 56});
+    engine::Text& points = AddText(rule, std::string(e.name) + "Points", std::to_string(e.points), {x + 62, 0},
+                                   {70, 50}, 36, hud_build::kGold);
+    points.SetFont("Bold");
+    x += 160.0f;
+  }
+}
+
+}  // namespace
+
+PracticePanel& PracticePanel::Build(Node& canvas) {
+  AddImage(canvas, "Background", PracticeBoardPicture("BG"), {0, 0}, {1200, 2140});
+
+  // The board picture is 1200 px for 12 board units; drawn 1000 wide.
+  TableBoard& board = TableBoard::Create(canvas);
+  Node& boardNode = board.GetNode();
+  boardNode.SetLocalScale(1000.0f / TableBoard::kPicturePixels);
+  boardNode.SetLocalPosition({0, kBoardY * kUnit});
+  board.BoardImage().SetPath(PracticeBoardPicture("Board"));
+  board.BoardImage().SetRaycastTarget(false);
+  ShotInput& shot = board.PieceRoot().AddComponent<ShotInput>();
+
+  engine::Slider& bottom = AddSlider(canvas, "BottomSlider", kBottomSliderY);
+  engine::Slider& top = AddSlider(canvas, "TopSlider", kTopSliderY);
+  // Both people slide freely: practice has no opponent to lock out.
+  shot.BindSlider(bottom, -3.5f, false);
+  shot.BindSlider(top, 3.5f, false);
+
+  PlayerInfoView& playerInfo = PlayerInfoView::Build(canvas, "PlayerInfo", false);
+  playerInfo.GetNode().SetLocalPosition({0, kBottomPanelY});
+  PlayerInfoView& aiInfo = PlayerInfoView::Build(canvas, "AIInfo", true);
+  aiInfo.GetNode().SetLocalPosition({0, kTopPanelY});
+
+  // The top bar: settings on the left, the rule set's name, Freestyle's points.
+  Node& settings = canvas.AddChild("SettingButton");
+  settings.SetLocalPosition({-460, kTopBarY});
+  settings.SetSize({110, 110});
+  settings.AddComponent<engine::Image>("Sprites/Table/SettingButton");
+  auto& settingButton = settings.AddComponent<engine::Button>();
+  engine::Text& title = AddText(canvas, "Title", "", {-130, kTopBarY}, {520, 70}, 44, hud_build::kCream);
+  title.SetFont("Bold");
+  title.SetOutline(hud_build::kInk);
+  AddScoreRule(canvas);
+
+  Notify& notify = Notify::Build(canvas);
+  notify.GetNode().SetLocalPosition({0, kBoardY * kUnit});
+  GameTip& tip = GameTip::Build(canvas);
+  tip.GetNode().SetLocalPosition({0, 220});
+
+  PracticePanel& panel = canvas.AddChild("PracticePanel").AddComponent<PracticePanel>();
+  panel.board = &board;
+  panel.shot = &shot;
+  panel.bottomSlider = &bottom;
+  panel.topSlider = &top;
+  panel.bottomSliderBg = canvas.Find("BottomSliderBg");
+  panel.topSliderBg = canvas.Find("TopSliderBg");
+  panel.playerInfo = &playerInfo;
+  panel.aiInfo = &aiInfo;
+  panel.playerScore = playerInfo.score;
+  panel.oppenontScore = aiInfo.score;
+  panel.scoreRule = canvas.Find("ScoreRule");
+  panel.scoreRuleRedRt = canvas.Find("ScoreRule/Red");
+  panel.notify = &notify;
+  panel.gameTip = &tip;
+  settingButton.onClick.AddListener([&panel] { panel.OnSettingClick(); });
+  return panel;
+}
+
+void PracticePanel::Awake() {
+  GamePanelBase::Awake();
+  EventManager::StartListening(table_events::kResetBall,
+                               EventCallback<BallType, Vector3>(this, &PracticePanel::OnResetBall));
+  EventManager::StartListening(table_events::kResetPreviouslyBall,
+                               EventCallback<BallType, RoleType>(this, &PracticePanel::OnResetPreviouslyBall));
+  EventManager::StartListening(table_events::kResetQueen, EventCallback<RoleType>(this, &PracticePanel::OnResetQueen));
+}
+
+void PracticePanel::OnDestroy() {
+  EventManager::StopListening(table_events::kResetBall,
+                              EventCallback<BallType, Vector3>(this, &PracticePanel::OnResetBall));
+  EventManager::StopListening(table_events::kResetPreviouslyBall,
+                              EventCallback<BallType, RoleType>(this, &PracticePanel::OnResetPreviouslyBall));
+  EventManager::StopListening(table_events::kResetQueen, EventCallback<RoleType>(this, &PracticePanel::OnResetQueen));
+  GamePanelBase::OnDestroy();
+}
+
+void PracticePanel::Start() {
+  shot->aim->Hide();
+  if (scoreRule != nullptr) scoreRule->SetActive(ShareClass::IsFreestyle());
+  if (Node* title = GetNode().Parent()->Find("Title"))
+    title->GetComponent<engine::Text>()->SetText(hud_text::Localize(std::string(ModeName(ShareClass::mode)) + " Practice"));
+  playerInfo->SetName(hud_text::Localize("Player {0}", {"1"}));
+  aiInfo->SetName(hud_text::Localize("Player {0}", {"2"}));
+  ChangeTurn(RoleType::Player);
+  board->UpdateBoardOffset();
+}
+
+void PracticePanel::Init(Vector3 cuePos) {
+  board->Init(cuePos);
+  shot->InitCues(0, 0, 0, 0);
+  aiInfo->Init(1);
+  playerInfo->Init(0);
+  // Freestyle's "score/target" needs the wider box.
+  const bool freestyle = ShareClass::IsFreestyle();
+  for (engine::Text* score : {playerScore, oppenontScore}) {
+    if (score == nullptr) continue;
+    score->SetFontSize(freestyle ? 40.0f : 44.0f);
+    score->GetNode().SetSize(freestyle ? Vector2{175, 60} : Vector2{90, 60});
+  }
+}
+
+void PracticePanel::ChangeTurn(RoleType type) {
+  sideToMove_ = type;
+  const bool top = type == RoleType::AI;
+  topSlider->GetNode().SetActive(top);
+  topSliderBg->SetActive(top);
+  bottomSlider->GetNode().SetActive(!top);
+  bottomSliderBg->SetActive(!top);
+  shot->SetSlider(top ? topSlider : bottomSlider);
+  shot->SetBaseline(type);
+}
+
+void PracticePanel::OnSendMsg(RoleType role, std::string msg) {
+  if (PlayerInfoView* view = View(role)) view->SendMsg(msg);
+}
+
+void PracticePanel::OnResetBall(BallType type, Vector3 from) { board->ResetNowBall(type, from); }
+
+void PracticePanel::OnResetPreviouslyBall(BallType type, RoleType role) {
+  PlayerInfoView* view = View(role);
+  Node* from = view != nullptr ? (view->puckImg != nullptr ? &view->puckImg->GetNode() : &view->GetNode()) : nullptr;
+  board->ResetPreviouslyBall(type, from != nullptr ? board->WorldOf(*from) : Vector3{});
+}
+
+void PracticePanel::OnResetQueen(RoleType role) {
+  PlayerInfoView* view = View(role);
+  Node* from = view != nullptr && view->queen != nullptr ? view->queen : nullptr;
+  board->ResetQueen(from != nullptr ? board->WorldOf(*from) : Vector3{});
+}

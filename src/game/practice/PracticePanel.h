@@ -1,0 +1,67 @@
+#pragma once
+// The practice table's screen: the board with its pieces and shot input,
+// a placement slider for each side (the bottom one under the board, the top
+// one above it), the two side panels, the notice and the tip. Only the
+// slider of the side to move is shown.
+//
+// Listens from Awake to destruction to the table's HUD events (through
+// GamePanelBase) and to "ResetBall", "ResetPreviouslyBall" and
+// "ResetQueen", whose pieces fly in from the pocket, the side's score
+// badge or its queen icon.
+
+#include <string>
+
+#include "core/GameTypes.h"
+#include "engine/base/Vector.h"
+#include "game/hud/GamePanelBase.h"
+
+namespace engine {
+class Node;
+class Slider;
+class Text;
+}  // namespace engine
+class ShotInput;
+class TableBoard;
+
+class PracticePanel : public GamePanelBase {
+ public:
+  // Layout units per board unit: the 12-unit board picture drawn 1000 wide.
+  static constexpr float kUnit = 1000.0f / 12.0f;
+  // The board's centre, in board units below the canvas centre.
+  static constexpr float kBoardY = -0.5f;
+  static constexpr float kBottomSliderY = -610.0f;
+  static constexpr float kTopSliderY = 530.0f;
+
+  // Builds the whole table under `canvas` (the board, sliders, panels,
+  // notice, tip, settings button) and returns the panel.
+  static PracticePanel& Build(engine::Node& canvas);
+
+  // --- parts
+  TableBoard* board = nullptr;
+  ShotInput* shot = nullptr;
+  engine::Slider* topSlider = nullptr;
+  engine::Slider* bottomSlider = nullptr;
+  engine::Node* topSliderBg = nullptr;
+  engine::Node* bottomSliderBg = nullptr;
+  engine::Text* playerScore = nullptr;
+  engine::Text* oppenontScore = nullptr;
+
+  // The standard layout of the mode, both strikers, fresh side panels.
+  void Init(engine::Vector3 cuePos);
+  // The side to move gets its slider and baseline.
+  void ChangeTurn(RoleType type);
+  RoleType SideToMove() const { return sideToMove_; }
+
+  void OnSendMsg(RoleType role, std::string msg) override;
+  void OnResetBall(BallType type, engine::Vector3 from);
+  void OnResetPreviouslyBall(BallType type, RoleType role);
+  void OnResetQueen(RoleType role);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  RoleType sideToMove_ = RoleType::Player;
+};
