@@ -61,9 +61,9 @@ engine::Slider& AddSlider(Node& canvas, const std::string& name, float y) {
 
 void AddScoreRule(Node& canvas) {
   Node& rule = canvas.AddChild("ScoreRule");
-  rule.SetLocalPosition({250, kTopBarY});
-  rule.SetSize({500, 100});
-  AddImage(rule, "Background", "Sprites/Table/ScoreRule", {0, 0}, {500, 100});
+  rule.SetLocalPosition({300, kTopBarY});
+  rule.SetSize({440, 100});
+  AddImage(rule, "Background", "Sprites/Table/ScoreRule", {0, 0}, {440, 100});
   struct Entry {
     const char* name;
     const char* picture;
@@ -72,13 +72,13 @@ void AddScoreRule(Node& canvas) {
   const Entry entries[] = {{"Black", "Game/Puck/Ebony Classic", 10},
                            {"White", "Game/Puck/Ivory Classic", 20},
                            {"Red", "Game/Puck/Red", 50}};
-  float x = -170.0f;
+  float x = -150.0f;
   for (const Entry& e : entries) {
     AddImage(rule, e.name, e.picture, {x, 0}, {56, 56});
     engine::Text& points = AddText(rule, std::string(e.name) + "Points", std::to_string(e.points), {x + 62, 0},
                                    {70, 50}, 36, hud_build::kGold);
     points.SetFont("Bold");
-    x += 160.0f;
+    x += 140.0f;
   }
 }
 
@@ -163,8 +163,16 @@ void PracticePanel::OnDestroy() {
 void PracticePanel::Start() {
   shot->aim->Hide();
   if (scoreRule != nullptr) scoreRule->SetActive(ShareClass::IsFreestyle());
-  if (Node* title = GetNode().Parent()->Find("Title"))
-    title->GetComponent<engine::Text>()->SetText(hud_text::Localize(std::string(ModeName(ShareClass::mode)) + " Practice"));
+  if (Node* title = GetNode().Parent()->Find("Title")) {
+    auto* text = title->GetComponent<engine::Text>();
+    text->SetText(hud_text::Localize(std::string(ModeName(ShareClass::mode)) + " Practice"));
+    // Freestyle's points share the top bar with the title.
+    if (ShareClass::IsFreestyle()) {
+      title->SetLocalPosition({-165, kTopBarY});
+      title->SetSize({450, 70});
+      text->SetFontSize(38);
+    }
+  }
   playerInfo->SetName(hud_text::Localize("Player {0}", {"1"}));
   aiInfo->SetName(hud_text::Localize("Player {0}", {"2"}));
   ChangeTurn(RoleType::Player);
