@@ -1,0 +1,208 @@
+#include "ShotCommand.h"
+
+#include <memory>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "SimArgs.h"
+#include "core/EventCallback.h"
+#include "core/EventManager.h"
+#include "core/ShareClass.h"
+#include "engine/base/ProcessReset.h"
+#include "engine/base/Random.h"
+#include "engine/node/SceneTree.h"
+#include "game/GameLogic.h"
+#include "game/MatchInfo.h"
+#include "game/TableEvents.h"
+#include "game/table/LayoutText.h"
+#include "game/table/StandardLayout.h"
+#include "game/table/TableBoard.h"
+#include "game/table/TablePhysics.h"
+#include "game/table/TableWorld.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Pieces always come to rest through the friction step; this only guards
+// against a fault turning into an endless run.
+constexpr double kMaxSeconds = 120.0;
+constexpr float kBaselineY = 3.5f;
+constexpr float kBaselineHalf = 2.8f;
+constexpr float kStrikerClearance = 0.65f;
+
+const char* TypeName(BallType type) {
+  switch (type) {
+    case BallType::Queen: return "Queen";
+    case BallType::Black: return "Black";
+    case BallType::White: return "White";
+    case BallType::Cue: return "Cue";
+  }
+  return "Unknown";
+}
+
+
+struct ShotOptions {
+  Mode mode = Mode::Carrom;
+  bool six = false;
+  std::vector<BallConfig> layout;
+  bool ownLayout = false;
+  float strikerX = 0.0f;
+  engine::Vector2 dir;
+  float power = 1.0f;
+  RoleType side = RoleType::Player;
+  float strikerForce = 1.0f;
+  long long seed = 1;
+};
+
+ShotOptions ReadOptions(const std::vector<std::string>& args) {
+  const SimArgs a(args, {"mode", "layout", "striker-x", "dir", "power", "side", "striker-force", "seed"}, {"six"});
+  ShotOptions o;
+  o.mode = a.GetMode();
+  o.six = a.Has("six");
+  if (a.Has("layout")) {
+    if (o.six) throw UsageError("--layout and --six exclude each other");
+    LayoutParseResult parsed = ParseLayout(a.String("layout"));
+    if (!parsed.Ok()) throw UsageError("--layout: " + parsed.error);
+    o.layout = std::move(parsed.configs);
+    o.ownLayout = true;
+  }
+  o.strikerX = a.Float("striker-x");
+  if (!(std::fabs(o.strikerX) <= kBaselineHalf))
+    throw UsageError("--striker-x: " + a.String("striker-x") + " is off the baseline (-2.8 to 2.8)");
+  o.dir = a.Pair("dir");
+  if (o.dir.Magnitude() < 1e-5f) throw UsageError("--dir: the direction has no length");
+  o.power = a.Float("power");
+  if (!(o.power >= 0.0f && o.power <= 1.0f)) throw UsageError("--power: " + a.String("power") + " is not in 0..1");
+  if (a.Has("side")) {
+    const std::string side = a.String("side");
+    if (side == "player")
+      o.side = RoleType::Player;
+    else if (side == "ai")
+      o.side = RoleType::AI;
+    else
+      throw UsageError("--side: '" + side + "' is neither player nor ai");
+  }
+  o.strikerForce = a.Float("striker-force", 1.0f);
+  if (!(o.strikerForce > 0.0f && o.strikerForce <= 10.0f))
+    throw UsageError("--striker-force: " + a.String("striker-force") + " is not in (0, 10]");
+  o.seed = a.Int("seed", 1);
+  return o;
+}
+
+// Listens to the table's events for one shot, as the match controller would.
+class ShotReferee {
+ public:
+  ShotReferee(TableBoard& board, GameLogic& logic) : board_(board), logic_(logic) {
+    EventManager::StartListening(table_events::kGoal, EventCallback<Ball*, Hole*>(this, &ShotReferee::OnGoal));
+    EventManager::StartListening(table_events::kFoul, EventCallback<std::string>(this, &ShotReferee::OnFoul));
+    EventManager::StartListening(table_events::kResetBall,
+                                 EventCallback<BallType, engine::Vector3>(this, &ShotReferee::OnResetBall));
+    EventManager::StartListening(table_events::kResetPreviouslyBall,
+                                 EventCallback<BallType, RoleType>(this, &ShotReferee::OnResetPreviouslyBall));
+    EventManager::StartListening(table_events::kResetQueen, EventCallback<RoleType>(this, &ShotReferee::OnResetQueen));
+  }
+  ~ShotReferee() {
+    EventManager::StopListening(table_events::kGoal, EventCallback<Ball*, Hole*>(this, &ShotReferee::OnGoal));
+    EventManager::StopListening(table_events::kFoul, EventCallback<std::string>(this, &ShotReferee::OnFoul));
+    EventManager::StopListening(table_events::kResetBall,
+                                EventCallback<BallType, engine::Vector3>(this, &ShotReferee::OnResetBall));
+    EventManager::StopListening(table_events::kResetPreviouslyBall,
+                                EventCallback<BallType, RoleType>(this, &ShotReferee::OnResetPreviouslyBall));
+    EventManager::StopListening(table_events::kResetQueen, EventCallback<RoleType>(this, &ShotReferee::OnResetQueen));
+  }
+  ShotReferee(const ShotReferee&) = delete;
+  ShotReferee& operator=(const ShotReferee&) = delete;
+
+  json pocketed = json::array();
+  json foul = nullptr;
+  bool strikerPocketed = false;
+
+ private:
+  void OnGoal(Ball* ball, Hole* hole) {
+    if (ball->IsStriker()) strikerPocketed = true;
+    pocketed.push_back({{"type", TypeName(ball->type)},
+                        {"index", ball->index},
+                        {"pocket", hole->index},
+                        {"time", std::round(board_.World().Time() * 100.0) / 100.0}});
+    logic_.OnGoal(ball, hole);
+  }
+  void OnFoul(std::string key) {
+    if (foul.is_null()) foul = std::move(key);
+  }
+  // Returned pieces fly in from beyond that side's edge of the board.
+  static engine::Vector3 SideStart(RoleType role) {
+    return engine::Vector3{0.0f, role == RoleType::Player ? -6.0f : 6.0f, 0.0f} + ShareClass::BoardOffset;
+  }
+  void OnResetBall(BallType type, engine::Vector3 from) { board_.ResetNowBall(type, from); }
+  void OnResetPreviouslyBall(BallType type, RoleType role) { board_.ResetPreviouslyBall(type, SideStart(role)); }
+  void OnResetQueen(RoleType role) { board_.ResetQueen(SideStart(role)); }
+
+  TableBoard& board_;
+  GameLogic& logic_;
+};
+
+double Rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }
+
+}  // namespace
+
+void RunShot(const std::vector<std::string>& args, std::ostream& out) {
+  const ShotOptions o = ReadOptions(args);
+  engine::ResetProcessState();
+  engine::GameRandom().Seed(static_cast<std::uint64_t>(o.seed));
+  ShareClass::mode = o.mode;
+  ShareClass::sixBall = o.six;
+
+  engine::SceneTree& tree = engine::SceneTree::Instance();
+  TableBoard& board = TableBoard::Create(tree.PersistentRoot());
+  const float baseline = o.side == RoleType::Player ? -kBaselineY : kBaselineY;
+  const engine::Vector3 strikerPos{o.strikerX, baseline, 0.0f};
+  board.Init(o.ownLayout ? o.layout : StandardLayout(o.mode, o.six), strikerPos);
+  for (const Ball* ball : GameLogic::balls)
+    if (engine::Vector3::Distance(ball->LocalPosition(), strikerPos) < kStrikerClearance)
+      throw UsageError("--striker-x: the striker at " + std::to_string(o.strikerX) + " overlaps piece " +
+                       std::to_string(ball->index) + " (" + TypeName(ball->type) + ")");
+
+  std::unique_ptr<GameLogic> logic = GameLogic::Create(o.mode);
+  logic->GameInit(o.side == RoleType::Player);
+  GameLogic::cue = o.side == RoleType::Player ? GameLogic::playerCue : GameLogic::aiCue;
+  Striker& cue = *GameLogic::cue;
+  cue.GetNode().SetActive(true);
+  cue.SetLocalPosition(strikerPos);
+
+  ShotReferee referee(board, *logic);
+  cue.AddForce(o.dir.Normalized() * (29.0f * o.power * o.strikerForce));
+  double rest = -1.0;
+  while (board.World().Time() < kMaxSeconds) {
+    board.World().Step();
+    if (GameLogic::IsAllBallStatic()) {
+      rest = board.World().Time();
+      break;
+    }
+  }
+
+  MatchInfo::exchange = false;
+  logic->OverLogic();
+
+  json pieces = json::array();
+  for (const Ball* ball : GameLogic::balls) {
+    const engine::Vector3 p = ball->LocalPosition();
+    pieces.push_back({{"type", TypeName(ball->type)}, {"index", ball->index}, {"x", Rounded(p.x)}, {"y", Rounded(p.y)}});
+  }
+  const engine::Vector3 s = cue.LocalPosition();
+  json result = {
+      {"pocketed", referee.pocketed},
+      {"pieces", pieces},
+      {"striker", {{"x", Rounded(s.x)}, {"y", Rounded(s.y)}, {"pocketed", referee.strikerPocketed}}},
+      {"rest_time", rest < 0.0 ? json(nullptr) : json(std::round(rest * 100.0) / 100.0)},
+      {"foul", referee.foul},
+      {"turn", MatchInfo::exchange ? "passed" : "kept"},
+      {"scores", {{"player", logic->matchInfo.player.score}, {"ai", logic->matchInfo.ai.score}}},
+      {"game_over", logic->gameOver},
+      {"winner", logic->gameOver ? json(logic->playerWon ? "player" : "ai") : json(nullptr)},
+  };
+  out << result.dump() << '\n';
+  logic->Teardown();
+  engine::ResetProcessState();
+}
