@@ -14,6 +14,9 @@
 #include "core/ComponentSingleton.h"
 #include "core/ShareClass.h"
 #include "data/GameData.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/EffectPlayer.h"
+#include "game/TableSound.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Script.h"
@@ -23,7 +26,9 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DeviceClock.h"
+#include "ui/QuitRequest.h"
 #include "ui/Scenes.h"
+#include "ui/popup/UiSound.h"
 
 namespace {
 
@@ -94,6 +99,16 @@ int main(int argc, char** argv) {
   std::string error;
   if (!app.Init(error)) return Fail(error, 1);
   app.OnQuit([] { ComponentSingletonState::OnApplicationQuit(); });
+  QuitRequest::SetHandler([&app] { app.Quit(); });
+
+  // Sounds by clip name; the player's sound setting silences them all.
+  engine::Audio& audio = app.GetAudio();
+  TableSound::SetPlayer([&audio](const std::string& name, float volume) {
+    if (GameData::Sound()) audio.PlayOneShot("AudioClip/" + name, volume);
+  });
+  UiSound::SetPlayer([&audio](const std::string& name) {
+    if (GameData::Sound()) audio.Ui().Play("AudioClip/" + name);
+  });
 
   // A table opened straight from the command line plays the nine-piece game.
   if (!options.mode.empty()) {
@@ -103,5 +118,9 @@ int main(int argc, char** argv) {
     ShareClass::sixBall = false;
   }
   tree.LoadScene(scene);
-  return app.Run(script.empty() && options.script.empty() ? nullptr : &script);
+  const int status = app.Run(script.empty() && options.script.empty() ? nullptr : &script);
+  // The app (and its audio device) goes before the process-wide players do.
+  TableSound::SetPlayer({});
+  UiSound::SetPlayer({});
+  return status;
 }
