@@ -7,8 +7,8 @@
 #include "engine/scene/NodeTweens.h"
 #include "game/Ball.h"
 #include "game/GameLogic.h"
+#include "game/TableSound.h"
 #include "game/shot/ShotInput.h"
-#include "game/shot/ShotSound.h"
 #include "game/shot/VirtualCueIcon.h"
 
 using engine::Color;
@@ -152,7 +152,7 @@ void VirtualCue::ShowAtStriker() {
 
 void VirtualCue::Enter(float x, Callback callback) {
   KillAnimations();
-  ShotSound::Play(ShotSound::kVirtualCue);
+  TableSound::Play("virtualCue");
   HideHalo();
   UpdateVirtualCue(Vector3{0.0f, OffBoardY(), 0.0f});
   ShowVirtualCue();
@@ -177,7 +177,7 @@ void VirtualCue::Enter(float x, Callback callback) {
 
 void VirtualCue::Exit() {
   KillAnimations();
-  ShotSound::Play(ShotSound::kVirtualCue);
+  TableSound::Play("virtualCue");
   HideHalo();
   ShowAtStriker();
   SetPartsAlpha(1.0f);
@@ -194,7 +194,7 @@ void VirtualCue::Exit() {
 
 void VirtualCue::Recover(float x, Callback callback) {
   KillAnimations();
-  ShotSound::Play(ShotSound::kVirtualCue);
+  TableSound::Play("virtualCue");
   HideHalo();
   ShowAtStriker();
   SetPartsAlpha(1.0f);
