@@ -36,3 +36,22 @@ function(carrom_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE carrom_options ${ARG_LINK} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# carrom_part(NAME PATTERNS glob1 glob2 LINK dep1 dep2)
+# A folder that grows in parts (the table, the opponent): a library of the
+# .cpp files matching the patterns, relative to the calling folder, or an
+# empty interface while the part has none yet.
+function(carrom_part name)
+  cmake_parse_arguments(ARG "" "" "PATTERNS;LINK" ${ARGN})
+  set(sources)
+  foreach(pattern IN LISTS ARG_PATTERNS)
+    file(GLOB found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${pattern}")
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    carrom_library(${name} SOURCES ${sources} LINK ${ARG_LINK})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE carrom_options ${ARG_LINK})
+  endif()
+endfunction()
