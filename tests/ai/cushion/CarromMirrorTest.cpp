@@ -158,6 +158,27 @@ TEST_F(CarromMirrorTest, ThinkAppendsThePathsOfAllCushionsInOrder) {
   EXPECT_TRUE(search.paths.empty());
 }
 
+TEST_F(CarromMirrorTest, BankOffTheBottomCushionIntoATopPocket) {
+  // The piece at (1, 0) is driven down at the top-right pocket's image
+  // (4.68, -14.32); the contact is at (0.838, 0.630) and the striker's full
+  // hit lies on that line where it crosses the baseline, at x = 0.100.
+  Board({{BallType::Black, 1.0f, 0.0f}});
+  AI::paths.clear();
+  search.Think();
+  const AILogic::MirrorPathP* bank = nullptr;
+  for (const auto& path : AI::paths) {
+    const auto* mirror = dynamic_cast<const AILogic::MirrorPathP*>(path.get());
+    if (mirror->dir == Dir::Down && mirror->oriHole->index == 1) bank = mirror;
+  }
+  ASSERT_NE(bank, nullptr);
+  EXPECT_FALSE(bank->abandon);
+  EXPECT_NEAR(bank->hitPos.x, 0.8382f, 1e-3f);
+  EXPECT_NEAR(bank->hitPos.y, 0.6295f, 1e-3f);
+  EXPECT_FLOAT_EQ(bank->hole->local.y, -14.32f);
+  EXPECT_NEAR(bank->SwingPosX(), 0.100f, 0.3f + 1e-3f);  // placed by the pocket check
+  EXPECT_GT(bank->Angle(), 170.0f);
+}
+
 TEST_F(CarromMirrorTest, ClosedGateProposesNothing) {
   Board({{BallType::Black, 0.5f, 0.3f}});
   AI::level = 1;  // closed in four turns of five
