@@ -16,8 +16,8 @@ std::shared_ptr<MinimumPath> MinimumPath::AddFallback() {
   if (targets.empty()) return nullptr;
   engine::Random& random = engine::GameRandom();
   const BallPtr& piece = targets[static_cast<std::size_t>(random.Range(0, static_cast<int>(targets.size())))];
-  // Always off-centre towards the board's middle and the opponent's side,
-  // so the hit stays on the piece's near half.
+  // Off the centre towards the board's middle line and towards the
+  // opponent's baseline: the side of the piece its striker comes from.
   const float dx = piece->local.x > 0.0f ? random.Range(-0.28f, 0.0f) : random.Range(0.0f, 0.28f);
   const float dy = piece->local.y > 3.5f ? random.Range(-0.28f, 0.0f) : random.Range(0.0f, 0.28f);
   auto path = std::make_shared<MinimumPath>(piece);
