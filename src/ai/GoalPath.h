@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ai/Ball.h"
 #include "ai/Hole.h"
