@@ -18,8 +18,16 @@ std::vector<GoalPathPtr> AI::paths;
 GoalPathPtr AI::goalPath;
 Force AI::force;
 float AI::angleOffset = 0.0f;
+float AI::forceOffset = 1.0f;
+std::string AI::name = "xxxxxx";
+std::string AI::avatar;
+std::string AI::frame;
 int AI::level = 0;
+int AI::exp = 0;
 int AI::striker = 0;
+int AI::puck = 1;
+int AI::halo = 0;
+float AI::leaveProb = 0.2f;
 
 namespace {
 
@@ -79,8 +87,16 @@ void AI::Reset() {
   goalPath.reset();
   force = Force{};
   angleOffset = 0.0f;
+  forceOffset = 1.0f;
+  name = "xxxxxx";
+  avatar.clear();
+  frame.clear();
   level = 0;
+  exp = 0;
   striker = 0;
+  puck = 1;
+  halo = 0;
+  leaveProb = 0.2f;
   GoalPath::swingTemplate = Swing();
 }
 

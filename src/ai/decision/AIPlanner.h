@@ -35,6 +35,9 @@ class AIPlanner {
   // The same on the snapshot already in AI (AI::SetSnapshot), for tools and
   // tests that build boards by hand.
   static PlanResult PlanOnSnapshot(bool isOpening);
+  // The plan of the latest PlanTurn or PlanOnSnapshot (empty before any);
+  // the match's playback reads the strike of the requested turn from it.
+  static const PlanResult& LastPlan();
   // The impulse the striker receives for a plan: the same force and clamp
   // the table's playback uses.
   static engine::Vector2 StrikeImpulse(const PlanResult& plan);
