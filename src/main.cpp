@@ -13,6 +13,7 @@
 
 #include "core/ComponentSingleton.h"
 #include "core/ShareClass.h"
+#include "ai/AI.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/EffectPlayer.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
                                                     : Mode::Carrom;
     ShareClass::sixBall = false;
   }
+  // Until opponent matching exists, the table's opponent is the default one at this level.
+  if (options.level) AILogic::AI::level = *options.level;
   tree.LoadScene(scene);
   const int status = app.Run(script.empty() && options.script.empty() ? nullptr : &script);
   // The app (and its audio device) goes before the process-wide players do.

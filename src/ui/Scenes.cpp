@@ -1,6 +1,7 @@
 #include "ui/Scenes.h"
 
 #include "engine/node/SceneTree.h"
+#include "ui/GameScene.h"
 #include "ui/PracticeScene.h"
 #include "ui/Splash.h"
 
@@ -14,6 +15,7 @@ struct SceneEntry {
 const SceneEntry kScenes[] = {
     {Splash::kSceneName, &Splash::BuildScene},
     {PracticeScene::kSceneName, &PracticeScene::BuildScene},
+    {GameScene::kSceneName, &GameScene::BuildScene},
 };
 
 }  // namespace

@@ -1,0 +1,213 @@
+#include "game/match/GamePanel.h"
+
+#include "ai/AI.h"
+#include "core/EventManager.h"
+#include "core/ShareClass.h"
+#include "data/GameData.h"
+#include "engine/base/Log.h"
+#include "engine/node/Button.h"
+#include "engine/node/Image.h"
+#include "engine/node/Node.h"
+#include "engine/node/Slider.h"
+#include "engine/node/Text.h"
+#include "game/GameLogic.h"
+#include "game/TableEvents.h"
+#include "game/hud/GameTip.h"
+#include "game/hud/HudBuild.h"
+#include "game/hud/HudText.h"
+#include "game/hud/Notify.h"
+#include "game/hud/PlayerInfoView.h"
+#include "game/match/AISwingPlayback.h"
+#include "game/match/OpponentShot.h"
+#include "game/shot/Aim.h"
+#include "game/shot/ShotInput.h"
+#include "game/table/TableBoard.h"
+
+using engine::Node;
+using engine::Vector2;
+using engine::Vector3;
+using hud_build::AddImage;
+using hud_build::AddText;
+
+namespace {
+
+constexpr Vector2 kSliderSize{900.0f, 120.0f};
+constexpr float kTopBarY = 860.0f;
+constexpr float kTopPanelY = 700.0f;
+constexpr float kBottomPanelY = -790.0f;
+
+engine::Slider& AddSlider(Node& canvas) {
+  Node& background = canvas.AddChild("SliderBg");
+  background.SetLocalPosition({0, GamePanel::kSliderY});
+  background.SetSize(kSliderSize);
+  background.AddComponent<engine::Image>(TableBoard::BoardPicture("Slider")).SetRaycastTarget(false);
+
+  Node& node = canvas.AddChild("Slider");
+  node.SetLocalPosition({0, GamePanel::kSliderY});
+  node.SetSize(kSliderSize);
+  node.AddComponent<engine::Image>().SetColor(engine::Color{1, 1, 1, 0});  // the track catches the pointer
+  Node& handle = node.AddChild("Handle");
+  handle.SetSize({104, 104});
+  handle.AddComponent<engine::Image>("Game/Striker/" + GameData::GetName(2, GameData::StrikerIndex()))
+      .SetRaycastTarget(false);
+  auto& slider = node.AddComponent<engine::Slider>();
+  slider.SetRange(0.0f, 1.0f);
+  slider.SetHandleNode(&handle);
+  slider.SetValueWithoutNotify(0.5f);
+  return slider;
+}
+
+}  // namespace
+
+GamePanel& GamePanel::Build(Node& canvas) {
+  AddImage(canvas, "Background", TableBoard::BoardPicture("BG"), {0, 0}, {1200, 2140});
+
+  TableBoard& board = TableBoard::Create(canvas);
+  Node& boardNode = board.GetNode();
+  boardNode.SetLocalScale(1000.0f / TableBoard::kPicturePixels);
+  boardNode.SetLocalPosition({0, kBoardY * kUnit});
+  board.ShowEquippedBoard();
+  board.BoardImage().SetRaycastTarget(false);
+  ShotInput& shot = board.PieceRoot().AddComponent<ShotInput>();
+
+  engine::Slider& slider = AddSlider(canvas);
+  // The match's slider moves only while the player may act.
+  shot.BindSlider(slider, -3.5f, true);
+  shot.SetSlider(&slider);
+
+  PlayerInfoView& playerInfo = PlayerInfoView::Build(canvas, "PlayerInfo", false);
+  playerInfo.GetNode().SetLocalPosition({0, kBottomPanelY});
+  PlayerInfoView& aiInfo = PlayerInfoView::Build(canvas, "AIInfo", true);
+  aiInfo.GetNode().SetLocalPosition({0, kTopPanelY});
+
+  Node& settings = canvas.AddChild("SettingButton");
+  settings.SetLocalPosition({-460, kTopBarY});
+  settings.SetSize({110, 110});
+  settings.AddComponent<engine::Image>("Sprites/Table/SettingButton");
+  auto& settingButton = settings.AddComponent<engine::Button>();
+
+  // The stake pot in the top bar.
+  Node& reward = canvas.AddChild("Reward");
+  reward.SetLocalPosition({0, kTopBarY});
+  reward.SetSize({360, 90});
+  AddImage(reward, "Coin", "Sprites/Coin", {-120, 0}, {70, 70});
+  engine::Text& rewardText = AddText(reward, "Text", "", {40, 0}, {240, 70}, 48, hud_build::kGold);
+  rewardText.SetFont("Bold");
+  rewardText.SetOutline(hud_build::kInk);
+
+  Node& win = canvas.AddChild("WinEffect");
+  win.SetLocalPosition({0, kBoardY * kUnit});
+  AddImage(win, "Glow", "Sprites/Striker/Legend/Glow", {0, 0}, {1000, 1000});
+  win.SetActive(false);
+
+  Notify& notify = Notify::Build(canvas);
+  notify.GetNode().SetLocalPosition({0, kBoardY * kUnit});
+  GameTip& tip = GameTip::Build(canvas);
+  tip.GetNode().SetLocalPosition({0, 220});
+
+  GamePanel& panel = canvas.AddChild("GamePanel").AddComponent<GamePanel>();
+  panel.board = &board;
+  panel.shot = &shot;
+  panel.slider = &slider;
+  panel.playerInfo = &playerInfo;
+  panel.aiInfo = &aiInfo;
+  panel.playerName = playerInfo.nameText;
+  panel.rewardText = &rewardText;
+  panel.winEffect = &win;
+  panel.notify = &notify;
+  panel.gameTip = &tip;
+  settingButton.onClick.AddListener([&panel] { panel.OnSettingClick(); });
+  return panel;
+}
+
+void GamePanel::Awake() {
+  GamePanelBase::Awake();
+  opponent_shot::UseCurveAsset();
+  EventManager::StartListening("AISwing", EventCallback<EventArgs>(this, &GamePanel::OnAISwing));
+  EventManager::StartListening(table_events::kResetBall, EventCallback<BallType, Vector3>(this, &GamePanel::OnResetBall));
+  EventManager::StartListening(table_events::kResetPreviouslyBall,
+                               EventCallback<BallType, RoleType>(this, &GamePanel::OnResetPreviouslyBall));
+  EventManager::StartListening(table_events::kResetQueen, EventCallback<RoleType>(this, &GamePanel::OnResetQueen));
+  EventManager::StartListening(table_events::kGamePlay, EventCallback<>(this, &GamePanel::OnGamePlay));
+  EventManager::StartListening(table_events::kGameOver, EventCallback<bool>(this, &GamePanel::OnGameOver));
+}
+
+void GamePanel::OnDestroy() {
+  EventManager::StopListening("AISwing", EventCallback<EventArgs>(this, &GamePanel::OnAISwing));
+  EventManager::StopListening(table_events::kResetBall, EventCallback<BallType, Vector3>(this, &GamePanel::OnResetBall));
+  EventManager::StopListening(table_events::kResetPreviouslyBall,
+                              EventCallback<BallType, RoleType>(this, &GamePanel::OnResetPreviouslyBall));
+  EventManager::StopListening(table_events::kResetQueen, EventCallback<RoleType>(this, &GamePanel::OnResetQueen));
+  EventManager::StopListening(table_events::kGamePlay, EventCallback<>(this, &GamePanel::OnGamePlay));
+  EventManager::StopListening(table_events::kGameOver, EventCallback<bool>(this, &GamePanel::OnGameOver));
+  if (shot != nullptr) shot->KillAiSwing();
+  GamePanelBase::OnDestroy();
+}
+
+void GamePanel::Start() {
+  shot->aim->Hide();
+  rewardText->SetText(ShareClass::pledgeStr);
+  playerInfo->SetName(GameData::UserName());
+  aiInfo->SetName(AILogic::AI::name);
+  board->UpdateBoardOffset();
+}
+
+void GamePanel::Init(Vector3 cuePos, bool playerFirst) {
+  board->strikerSetup = [playerFirst](TableBoard& table, Vector3 at) {
+    GameLogic::playerCue = table.CreateStriker("Striker", at);
+    GameLogic::playerCue->SetSkin(GameData::StrikerIndex());
+    GameLogic::aiCue = table.CreateStriker("Striker", at);
+    GameLogic::aiCue->SetSkin(AILogic::AI::striker);
+    GameLogic::cue = playerFirst ? GameLogic::playerCue : GameLogic::aiCue;
+  };
+  board->Init(cuePos);
+  shot->InitCues(GameData::StrikerIndex(), GameData::HaloIndex(), AILogic::AI::striker, AILogic::AI::halo);
+  aiStrikerIndex = AILogic::AI::striker;
+  notify->opponentPuck = AILogic::AI::puck;
+  aiInfo->Init(AILogic::AI::puck);
+  playerInfo->Init(GameData::PuckIndex());
+}
+
+void GamePanel::Openning(RoleType type, std::function<void()> callback) {
+  shot->Openning(type, std::move(callback));
+  const bool playerFirst = type == RoleType::Player;
+  notify->Openning(playerFirst);
+  EventManager::TriggerEvent(table_events::kGameTip,
+                             hud_text::Localize(playerFirst ? "You go first, it's your turn" : "Opponent goes first"));
+  playerInfo->SendMsg(hud_text::Localize("Pot all your pucks to win the match"));
+}
+
+void GamePanel::OnAISwing(EventArgs request) {
+  if (shot->virtualCue != shot->aiVCue) {
+    engine::LogWarning("GamePanel: \"AISwing\" outside the opponent's turn is ignored");
+    return;
+  }
+  AISwingPlayback::Play(*shot, request, opponent_shot::Current());
+}
+
+void GamePanel::OnGamePlay() { winEffect->SetActive(false); }
+
+void GamePanel::OnGameOver(bool win) {
+  notify->WinOrLose(win);
+  if (win) winEffect->SetActive(true);
+}
+
+// The match shows every message in the player's bubble.
+void GamePanel::OnSendMsg(RoleType role, std::string msg) {
+  (void)role;
+  playerInfo->SendMsg(msg);
+}
+
+void GamePanel::OnResetBall(BallType type, Vector3 from) { board->ResetNowBall(type, from); }
+
+void GamePanel::OnResetPreviouslyBall(BallType type, RoleType role) {
+  PlayerInfoView* view = View(role);
+  Node* from = view != nullptr ? (view->puckImg != nullptr ? &view->puckImg->GetNode() : &view->GetNode()) : nullptr;
+  board->ResetPreviouslyBall(type, from != nullptr ? board->WorldOf(*from) : Vector3{});
+}
+
+void GamePanel::OnResetQueen(RoleType role) {
+  PlayerInfoView* view = View(role);
+  Node* from = view != nullptr && view->queen != nullptr ? view->queen : nullptr;
+  board->ResetQueen(from != nullptr ? board->WorldOf(*from) : Vector3{});
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The match table's screen: the board with its pieces and shot input, the
+// player's placement slider under the board (the opponent has none), the
+// two side panels with their names, the stake pot, the notice, the tip and
+// the win effect. It plays the opponent's shots ("AISwing") on the top
+// handle through AISwingPlayback.
+//
+// Listens from Awake to destruction to the HUD events (GamePanelBase) and
+// to "AISwing", "ResetBall", "ResetPreviouslyBall", "ResetQueen",
+// "GamePlay" and "GameOver".
+
+#include <functional>
+
+#include "core/EventArgs.h"
+#include "core/GameTypes.h"
+#include "engine/base/Vector.h"
+#include "game/hud/GamePanelBase.h"
+
+namespace engine {
+class Node;
+class Slider;
+class Text;
+}  // namespace engine
+class ShotInput;
+class TableBoard;
+
+class GamePanel : public GamePanelBase {
+ public:
+  static constexpr float kUnit = 1000.0f / 12.0f;  // layout units per board unit
+  static constexpr float kBoardY = -0.5f;          // board centre, board units below the canvas centre
+  static constexpr float kSliderY = -610.0f;
+
+  // Builds the whole table under `canvas` and returns the panel.
+  static GamePanel& Build(engine::Node& canvas);
+
+  // --- parts
+  TableBoard* board = nullptr;
+  ShotInput* shot = nullptr;
+  engine::Slider* slider = nullptr;
+  engine::Text* rewardText = nullptr;  // the stake pot
+  engine::Text* playerName = nullptr;
+  engine::Node* winEffect = nullptr;
+
+  // The standard layout, the strikers of both sides (the first mover's is
+  // the one to strike), fresh side panels with the puck designs.
+  void Init(engine::Vector3 cuePos, bool playerFirst);
+  // The first turn's handle entrance and the opening texts.
+  void Openning(RoleType type, std::function<void()> callback);
+
+  // --- event handlers
+  void OnAISwing(EventArgs request);
+  void OnGamePlay();
+  void OnGameOver(bool win);
+  void OnSendMsg(RoleType role, std::string msg) override;
+  void OnResetBall(BallType type, engine::Vector3 from);
+  void OnResetPreviouslyBall(BallType type, RoleType role);
+  void OnResetQueen(RoleType role);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+};

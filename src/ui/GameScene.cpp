@@ -1,0 +1,82 @@
+#include "ui/GameScene.h"
+
+#include "engine/node/Image.h"
+#include "engine/node/Node.h"
+#include "engine/node/SceneTree.h"
+#include "engine/node/Text.h"
+#include "game/GameLogic.h"
+#include "game/hud/GamePanelBase.h"
+#include "game/hud/HudBuild.h"
+#include "game/hud/HudText.h"
+#include "game/match/GameManager.h"
+#include "game/match/GamePanel.h"
+#include "ui/QuitRequest.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/popups/PopupTemplates.h"
+
+namespace {
+
+void ShowSettings() {
+  if (PopupManager* manager = PopupManager::Instance()) manager->Show(PopupType::SettingGame);
+}
+
+}  // namespace
+
+void GameScene::BuildScene(engine::Node& root) {
+  RegisterPopupTemplates();
+  engine::Node& canvas = root.AddChild("Canvas");
+  canvas.SetSize({1080, 1920});
+  GamePanel& panel = GamePanel::Build(canvas);
+  GameManager& manager = canvas.AddChild("GameManager").AddComponent<GameManager>();
+  manager.gp = &panel;
+  PopupManager::Create(canvas);
+  GameScene& scene = canvas.AddComponent<GameScene>();
+
+  GamePanelBase::settingRequest = &ShowSettings;
+  // The result screen takes this over once it exists; until then the
+  // decided match ends in a plain notice over the table.
+  const std::weak_ptr<void> life = canvas.LifeToken();
+  GameLogic::onMatchDecided = [&scene, life](bool playerWon) {
+    if (!life.expired()) scene.ShowResult(playerWon);
+  };
+}
+
+void GameScene::ShowResult(bool playerWon) {
+  decided_ = true;
+  engine::Node& canvas = GetNode();
+  if (engine::Node* old = canvas.Find("MatchResult")) old->Destroy();
+  engine::Node& result = canvas.AddChild("MatchResult");
+  result.SetSize({1080, 1920});
+  result.AddComponent<engine::Image>().SetColor(engine::Color{0, 0, 0, 0.55f});
+  hud_build::AddImage(result, "Panel", "Sprites/Table/Notice", {0, 0}, {900, 420});
+  engine::Text& title = hud_build::AddText(
+      result, "Title", hud_text::Localize(playerWon ? "You won the match!" : "The opponent won the match!"), {0, 60},
+      {820, 120}, 64, hud_build::kGold);
+  title.SetFont("Bold");
+  title.SetOutline(hud_build::kInk);
+  hud_build::AddText(result, "Hint", hud_text::Localize("Press Back to leave the table"), {0, -90}, {820, 80}, 40,
+                     hud_build::kCream);
+}
+
+void GameScene::Update(float deltaTime) {
+  (void)deltaTime;
+  if (!GetNode().Tree().BackPressedThisFrame()) return;
+  if (PopupManager* manager = PopupManager::Instance()) {
+    manager->RouteBackKey([this] { OnESCBtnClick(); });
+  } else {
+    OnESCBtnClick();
+  }
+}
+
+void GameScene::OnESCBtnClick() {
+  if (decided_) {
+    SceneFlow::GoHome();
+    return;
+  }
+  ShowSettings();
+}
+
+void GameScene::OnDestroy() {
+  GamePanelBase::settingRequest = nullptr;
+  GameLogic::onMatchDecided = nullptr;
+}
