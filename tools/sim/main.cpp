@@ -7,14 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "DuelCommand.h"
+#include "PlanCommand.h"
+#include "PotCommand.h"
 #include "ShotCommand.h"
 #include "SimArgs.h"
+#include "SoloCommand.h"
+#include "engine/base/Log.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: carrom-sim shot --mode carrom|freestyle|discpool [--layout TEXT | --six] --striker-x X --dir DX,DY "
-    "--power P [--side player|ai] [--striker-force F] [--seed S]";
+    "--power P [--side player|ai] [--striker-force F] [--seed S]\n"
+    "       carrom-sim duel --mode M --levels A,B --matches N --seed S [--six]\n"
+    "       carrom-sim solo --level L --games N --seed S\n"
+    "       carrom-sim plan --mode M --layout TEXT --level L [--seed S]\n"
+    "       carrom-sim pot --level L --tries N [--seed S]";
 
 }  // namespace
 
@@ -24,6 +33,11 @@ int main(int argc, char** argv) {
     std::cerr << kUsage << '\n';
     return args.empty() ? 2 : 0;
   }
+  // The opponent narrates every choice; thousands of strikes would drown
+  // the one line of JSON, so only warnings and errors reach standard error.
+  engine::SetLogSink([](engine::LogLevel level, const std::string& message) {
+    if (level != engine::LogLevel::Info) std::cerr << message << '\n';
+  });
   const std::string command = args[0];
   args.erase(args.begin());
   try {
@@ -31,7 +45,23 @@ int main(int argc, char** argv) {
       RunShot(args, std::cout);
       return 0;
     }
-    throw UsageError("unknown command '" + command + "' (known: shot)");
+    if (command == "duel") {
+      RunDuel(args, std::cout);
+      return 0;
+    }
+    if (command == "solo") {
+      RunSolo(args, std::cout);
+      return 0;
+    }
+    if (command == "plan") {
+      RunPlan(args, std::cout);
+      return 0;
+    }
+    if (command == "pot") {
+      RunPot(args, std::cout);
+      return 0;
+    }
+    throw UsageError("unknown command '" + command + "' (known: shot, duel, solo, plan, pot)");
   } catch (const UsageError& error) {
     std::cerr << "carrom-sim " << command << ": " << error.what() << '\n';
     return 2;

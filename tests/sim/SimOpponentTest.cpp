@@ -1,0 +1,127 @@
+// carrom-sim duel, solo and plan end to end: arguments in, one JSON object out.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DuelCommand.h"
+#include "PlanCommand.h"
+#include "SimArgs.h"
+#include "SoloCommand.h"
+
+namespace {
+
+using Command = std::function<void(const std::vector<std::string>&, std::ostream&)>;
+
+nlohmann::json RunCommand(const Command& command, const std::vector<std::string>& args) {
+  std::ostringstream out;
+  command(args, out);
+  return nlohmann::json::parse(out.str());
+}
+
+// Everything but the wall-clock figures.
+nlohmann::json Outcome(nlohmann::json result) {
+  result.erase("plan_us_mean");
+  result.erase("plan_us_max");
+  result.erase("seconds");
+  return result;
+}
+
+TEST(SimDuel, AFixedSeedPlaysTheSameMatchesEveryRun) {
+  const std::vector<std::string> args = {"--mode", "carrom", "--levels", "99,1", "--matches", "2", "--seed", "7"};
+  const nlohmann::json first = RunCommand(RunDuel, args);
+  const nlohmann::json second = RunCommand(RunDuel, args);
+  EXPECT_EQ(Outcome(first), Outcome(second));
+  EXPECT_EQ(first["matches"], 2);
+  const int decided = first["wins"][0].get<int>() + first["wins"][1].get<int>();
+  EXPECT_EQ(decided + first["unfinished"].get<int>(), 2);
+  // Both sides strike: a match takes more than one strike per side.
+  EXPECT_GT(first["shots"].get<int>(), 4);
+  EXPECT_GT(first["pocketed"].get<int>(), 0);
+  EXPECT_GE(first["plan_us_max"].get<double>(), first["plan_us_mean"].get<double>());
+}
+
+TEST(SimDuel, EveryModePlaysToAnEnd) {
+  for (const char* mode : {"carrom", "freestyle", "discpool"}) {
+    SCOPED_TRACE(mode);
+    const nlohmann::json result =
+        RunCommand(RunDuel, {"--mode", mode, "--levels", "50,50", "--matches", "1", "--seed", "3", "--six"});
+    EXPECT_EQ(result["unfinished"], 0);
+  }
+}
+
+TEST(SimSolo, TheOpponentClearsAFreestyleBoardAlone) {
+  const nlohmann::json result = RunCommand(RunSolo, {"--level", "99", "--games", "1", "--seed", "5"});
+  EXPECT_EQ(result["games"], 1);
+  EXPECT_EQ(result["unfinished"], 0);
+  // Nineteen pieces need at least a handful of strikes.
+  EXPECT_GE(result["strikes_mean"].get<double>(), 4.0);
+  EXPECT_LE(result["strikes_max"].get<int>(), 200);
+}
+
+TEST(SimPlan, ALonePuckInFrontOfAPocketIsChosenStraight) {
+  // A black puck on the line from the top baseline's centre to the bottom
+  // right pocket.
+  const nlohmann::json result =
+      RunCommand(RunPlan, {"--mode", "carrom", "--layout", "1;1.5;-1.5;0", "--level", "99", "--seed", "1"});
+  ASSERT_FALSE(result["chosen"].is_null());
+  const nlohmann::json& chosen = result["paths"][result["chosen"].get<std::size_t>()];
+  EXPECT_FALSE(chosen["abandoned"]);
+  ASSERT_EQ(chosen["pieces"].size(), 1u);
+  EXPECT_EQ(chosen["pieces"][0]["type"], "Black");
+  EXPECT_GT(chosen["value"].get<double>(), 0.0);
+  for (const auto& path : result["paths"]) EXPECT_TRUE(path.contains("striker_x"));
+}
+
+TEST(SimPlan, AnEmptyBoardStillGetsAShot) {
+  // The opponent never stalls: with nothing to aim at it plays the fallback.
+  const nlohmann::json result = RunCommand(RunPlan, {"--mode", "carrom", "--layout", "", "--level", "20"});
+  ASSERT_FALSE(result["chosen"].is_null());
+  EXPECT_TRUE(result["paths"][result["chosen"].get<std::size_t>()]["pieces"].empty());
+}
+
+struct BadArgs {
+  const char* name;
+  Command command;
+  std::vector<std::string> args;
+  const char* named;  // what the error must name
+};
+
+TEST(SimOpponentArgs, MalformedArgumentsAreNamed) {
+  const std::vector<BadArgs> cases = {
+      {"duel without levels", RunDuel, {"--mode", "carrom", "--matches", "1", "--seed", "1"}, "--levels"},
+      {"duel one level", RunDuel, {"--mode", "carrom", "--levels", "5", "--matches", "1", "--seed", "1"}, "--levels"},
+      {"duel level 0", RunDuel, {"--mode", "carrom", "--levels", "0,5", "--matches", "1", "--seed", "1"}, "--levels"},
+      {"duel level 100", RunDuel, {"--mode", "carrom", "--levels", "5,100", "--matches", "1", "--seed", "1"},
+       "--levels"},
+      {"duel no matches", RunDuel, {"--mode", "carrom", "--levels", "5,5", "--matches", "0", "--seed", "1"},
+       "--matches"},
+      {"duel no seed", RunDuel, {"--mode", "carrom", "--levels", "5,5", "--matches", "1"}, "--seed"},
+      {"duel bad mode", RunDuel, {"--mode", "pool", "--levels", "5,5", "--matches", "1", "--seed", "1"}, "--mode"},
+      {"duel stray option", RunDuel, {"--mode", "carrom", "--levels", "5,5", "--matches", "1", "--seed", "1", "--x"},
+       "--x"},
+      {"solo level text", RunSolo, {"--level", "high", "--games", "1", "--seed", "1"}, "--level"},
+      {"solo games", RunSolo, {"--level", "5", "--games", "-2", "--seed", "1"}, "--games"},
+      {"solo negative seed", RunSolo, {"--level", "5", "--games", "1", "--seed", "-1"}, "--seed"},
+      {"plan bad layout", RunPlan, {"--mode", "carrom", "--layout", "1;2", "--level", "5"}, "--layout"},
+      {"plan no layout", RunPlan, {"--mode", "carrom", "--level", "5"}, "--layout"},
+      {"plan no level", RunPlan, {"--mode", "carrom", "--layout", "1;0;0;0"}, "--level"},
+  };
+  for (const BadArgs& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ostringstream out;
+    try {
+      c.command(c.args, out);
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(out.str().empty());
+  }
+}
+
+}  // namespace

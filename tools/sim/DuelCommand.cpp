@@ -1,0 +1,110 @@
+#include "DuelCommand.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "OpponentTurn.h"
+#include "SimArgs.h"
+#include "SimLevels.h"
+#include "SimTable.h"
+#include "game/GameLogic.h"
+
+namespace {
+
+// A match the planner cannot finish in this many strikes is reported as
+// unfinished rather than run on: real matches end in well under a hundred.
+constexpr int kMaxStrikes = 400;
+
+struct DuelOptions {
+  Mode mode = Mode::Carrom;
+  int levelA = 1;  // the bottom side
+  int levelB = 1;  // the top side
+  int matches = 1;
+  std::uint64_t seed = 1;
+  bool six = false;
+};
+
+struct DuelTally {
+  int matches = 0;
+  int winsA = 0;
+  int winsB = 0;
+  int unfinished = 0;
+  long long shots = 0;
+  long long fouls = 0;
+  long long pocketed = 0;
+  long long plans = 0;
+  double planSum = 0.0;
+  double planMax = 0.0;
+};
+
+DuelOptions ReadOptions(const std::vector<std::string>& args) {
+  const SimArgs a(args, {"mode", "levels", "matches", "seed"}, {"six"});
+  DuelOptions o;
+  o.mode = a.GetMode();
+  const std::string levels = a.String("levels");
+  const std::size_t comma = levels.find(',');
+  if (comma == std::string::npos) throw UsageError("--levels: '" + levels + "' is not two levels A,B");
+  o.levelA = ParseLevel(levels.substr(0, comma), "--levels");
+  o.levelB = ParseLevel(levels.substr(comma + 1), "--levels");
+  o.matches = ParseCount(a, "matches");
+  if (!a.Has("seed")) throw UsageError("--seed is required");
+  const long long seed = a.Int("seed", 0);
+  if (seed < 0) throw UsageError("--seed: " + a.String("seed") + " is negative");
+  o.seed = static_cast<std::uint64_t>(seed);
+  o.six = a.Has("six");
+  return o;
+}
+
+// One match; true when the rules decided it.
+bool PlayMatch(const DuelOptions& o, int index, DuelTally& tally) {
+  const bool bottomFirst = index % 2 == 0;
+  // Each match its own stream, so a match's result does not hang on the ones before it.
+  SimTable table(o.mode, o.six, o.seed * 1000003u + static_cast<std::uint64_t>(index), bottomFirst);
+  GameLogic& logic = table.Logic();
+  for (int strike = 0; strike < kMaxStrikes && !logic.gameOver; ++strike) {
+    table.PrepareTurn();
+    const RoleType mover = table.Mover();
+    const PlannedStrike plan = PlanStrike(mover, mover == RoleType::Player ? o.levelA : o.levelB, strike == 0);
+    ++tally.plans;
+    tally.planSum += plan.planMicroseconds;
+    tally.planMax = std::max(tally.planMax, plan.planMicroseconds);
+    const StrikeOutcome outcome = table.Strike(plan.strikerX, plan.impulse);
+    ++tally.shots;
+    tally.fouls += outcome.foul ? 1 : 0;
+    tally.pocketed += outcome.pocketed;
+    if (!outcome.cameToRest) break;
+  }
+  if (!logic.gameOver) return false;
+  (logic.playerWon ? tally.winsA : tally.winsB) += 1;
+  return true;
+}
+
+}  // namespace
+
+void RunDuel(const std::vector<std::string>& args, std::ostream& out) {
+  const DuelOptions o = ReadOptions(args);
+  DuelTally tally;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < o.matches; ++i) {
+    ++tally.matches;
+    if (!PlayMatch(o, i, tally)) ++tally.unfinished;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double mean = tally.plans == 0 ? 0.0 : tally.planSum / static_cast<double>(tally.plans);
+  const nlohmann::json result = {
+      {"matches", tally.matches},
+      {"wins", {tally.winsA, tally.winsB}},
+      {"unfinished", tally.unfinished},
+      {"shots", tally.shots},
+      {"fouls", tally.fouls},
+      {"pocketed", tally.pocketed},
+      {"plan_us_mean", std::round(mean * 10.0) / 10.0},
+      {"plan_us_max", std::round(tally.planMax * 10.0) / 10.0},
+      {"seconds", std::round(seconds * 1000.0) / 1000.0},
+  };
+  out << result.dump() << '\n';
+}

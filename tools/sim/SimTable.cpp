@@ -1,0 +1,147 @@
+#include "SimTable.h"
+
+#include "core/EventCallback.h"
+#include "core/EventManager.h"
+#include "core/ShareClass.h"
+#include "engine/base/ProcessReset.h"
+#include "engine/base/Random.h"
+#include "engine/node/SceneTree.h"
+#include "game/Ball.h"
+#include "game/GameLogic.h"
+#include "game/Hole.h"
+#include "game/MatchInfo.h"
+#include "game/TableEvents.h"
+#include "game/shot/BaselineGeometry.h"
+#include "game/shot/GameManagerBase.h"
+#include "game/table/StandardLayout.h"
+#include "game/table/TableBoard.h"
+#include "game/table/TableWorld.h"
+
+namespace {
+
+// Pieces always come to rest through the friction step; this only keeps a
+// fault from turning into an endless run.
+constexpr double kMaxShotSeconds = 120.0;
+
+}  // namespace
+
+// Listens to the table's events for the whole match, as the match
+// controller would.
+class SimTable::Referee {
+ public:
+  Referee(TableBoard& board, GameLogic& logic) : board_(board), logic_(logic) {
+    EventManager::StartListening(table_events::kGoal, EventCallback<Ball*, Hole*>(this, &Referee::OnGoal));
+    EventManager::StartListening(table_events::kFoul, EventCallback<std::string>(this, &Referee::OnFoul));
+    EventManager::StartListening(table_events::kResetBall,
+                                 EventCallback<BallType, engine::Vector3>(this, &Referee::OnResetBall));
+    EventManager::StartListening(table_events::kResetPreviouslyBall,
+                                 EventCallback<BallType, RoleType>(this, &Referee::OnResetPreviouslyBall));
+    EventManager::StartListening(table_events::kResetQueen, EventCallback<RoleType>(this, &Referee::OnResetQueen));
+  }
+  ~Referee() {
+    EventManager::StopListening(table_events::kGoal, EventCallback<Ball*, Hole*>(this, &Referee::OnGoal));
+    EventManager::StopListening(table_events::kFoul, EventCallback<std::string>(this, &Referee::OnFoul));
+    EventManager::StopListening(table_events::kResetBall,
+                                EventCallback<BallType, engine::Vector3>(this, &Referee::OnResetBall));
+    EventManager::StopListening(table_events::kResetPreviouslyBall,
+                                EventCallback<BallType, RoleType>(this, &Referee::OnResetPreviouslyBall));
+    EventManager::StopListening(table_events::kResetQueen, EventCallback<RoleType>(this, &Referee::OnResetQueen));
+  }
+  Referee(const Referee&) = delete;
+  Referee& operator=(const Referee&) = delete;
+
+  StrikeOutcome shot;
+
+ private:
+  void OnGoal(Ball* ball, Hole* hole) {
+    if (ball->IsStriker())
+      shot.strikerPocketed = true;
+    else
+      ++shot.pocketed;
+    logic_.OnGoal(ball, hole);
+  }
+  void OnFoul(std::string key) {
+    (void)key;
+    shot.foul = true;
+  }
+  // Returned pieces fly in from beyond that side's edge of the board.
+  static engine::Vector3 SideStart(RoleType role) {
+    return engine::Vector3{0.0f, role == RoleType::Player ? -6.0f : 6.0f, 0.0f} + ShareClass::BoardOffset;
+  }
+  void OnResetBall(BallType type, engine::Vector3 from) { board_.ResetNowBall(type, from); }
+  void OnResetPreviouslyBall(BallType type, RoleType role) { board_.ResetPreviouslyBall(type, SideStart(role)); }
+  void OnResetQueen(RoleType role) { board_.ResetQueen(SideStart(role)); }
+
+  TableBoard& board_;
+  GameLogic& logic_;
+};
+
+SimTable::SimTable(Mode mode, bool sixBall, std::uint64_t seed, bool playerFirst,
+                   const std::vector<BallConfig>* configs) {
+  engine::ResetProcessState();
+  engine::GameRandom().Seed(seed);
+  ShareClass::mode = mode;
+  ShareClass::sixBall = sixBall;
+  board_ = &TableBoard::Create(engine::SceneTree::Instance().PersistentRoot());
+  const float y = playerFirst ? -kBaselineY : kBaselineY;
+  board_->Init(configs == nullptr ? StandardLayout(mode, sixBall) : *configs, engine::Vector3{0.0f, y, 0.0f});
+  logic_ = GameLogic::Create(mode);
+  logic_->GameInit(playerFirst);
+  referee_ = std::make_unique<Referee>(*board_, *logic_);
+}
+
+SimTable::~SimTable() {
+  referee_.reset();
+  logic_->Teardown();
+  logic_.reset();
+  engine::ResetProcessState();
+}
+
+RoleType SimTable::Mover() const { return logic_->matchInfo.CurrentTurn(); }
+
+void SimTable::PrepareTurn() {
+  const RoleType mover = Mover();
+  const float y = mover == RoleType::AI ? kBaselineY : -kBaselineY;
+  // The baseline's ends, reached past by the stretch the clearing rule looks at.
+  const float half = ShareClass::pRightUp.x + BaselineGeometry::kExtension;
+  const std::vector<Ball*> moved =
+      GameManagerBase::InitTempSwing(engine::Vector3{-half, y, 0.0f}, engine::Vector3{half, y, 0.0f}, {});
+  for (Ball* ball : moved) {
+    // Each piece takes the spot free after the ones before it have moved.
+    ball->SetLocalPosition(engine::Vector3{100.0f, 100.0f, 0.0f});
+    const engine::Vector3 p = GameLogic::FindCloseCenterPos();
+    ball->SetLocalPosition(engine::Vector3{p.x, p.y, 0.0f});
+  }
+  Striker* active = mover == RoleType::AI ? GameLogic::aiCue : GameLogic::playerCue;
+  Striker* idle = mover == RoleType::AI ? GameLogic::playerCue : GameLogic::aiCue;
+  idle->GetNode().SetActive(false);
+  GameLogic::cue = active;
+  ShareClass::Gap = logic_->Gap();
+  active->GetNode().SetActive(true);
+  active->SetColliderEnabled(true);
+}
+
+StrikeOutcome SimTable::Strike(float strikerX, engine::Vector2 impulse) {
+  const RoleType mover = Mover();
+  Striker& cue = *GameLogic::cue;
+  cue.SetLocalPosition(engine::Vector3{strikerX, mover == RoleType::AI ? kBaselineY : -kBaselineY, 0.0f});
+  cue.SetVelocity({});
+  referee_->shot = StrikeOutcome{};
+  cue.AddForce(impulse);
+  TableWorld& world = board_->World();
+  const double start = world.Time();
+  bool rest = false;
+  while (world.Time() - start < kMaxShotSeconds) {
+    world.Step();
+    if (GameLogic::IsAllBallStatic()) {
+      rest = true;
+      break;
+    }
+  }
+  MatchInfo::exchange = false;
+  logic_->OverLogic();
+  StrikeOutcome outcome = referee_->shot;
+  outcome.cameToRest = rest;
+  outcome.turnPassed = MatchInfo::exchange;
+  return outcome;
+}
