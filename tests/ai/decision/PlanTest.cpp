@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "ai/decision/AIPlanner.h"
+#include "data/GameData.h"
+#include "DecisionFixture.h"
+
+using AILogic::AI;
+using AILogic::AIPlanner;
+
+using AILogic::PlanResult;
+
+namespace {
+
+using PlanTest = DecisionFixture;
+
+TEST_F(PlanTest, LevelNinetyNineTakesTheClearStraightShot) {
+  AI::level = 99;
+  // From the baseline near x = 1.7 the first puck runs straight into the
+  // bottom left pocket; the neighbour beside it, off every line, keeps the
+  // spread shots for lonely pieces away.
+  Snapshot({Piece(BallType::Black, -3.0f, -2.5f), Piece(BallType::Black, -3.8f, -2.2f)});
+  const PlanResult plan = AIPlanner::PlanOnSnapshot(false);
+  ASSERT_NE(plan.chosen, nullptr);
+  EXPECT_EQ(plan.chosen->type, PathType::Straight);
+  EXPECT_EQ(plan.chosen->hole->index, 3);
+  EXPECT_EQ(plan.chosen, plan.paths.front());
+  EXPECT_GT(plan.chosen->pv, 0.0f);
+  EXPECT_EQ(AI::goalPath, plan.chosen);
+  EXPECT_FLOAT_EQ(plan.swingPosX, plan.chosen->SwingPosX());
+  EXPECT_NEAR(plan.force.dir.Magnitude(), 1.0f, 1e-4);
+  EXPECT_LT(plan.force.dir.y, 0.0f);
+  EXPECT_EQ(AIPlanner::LastPlan().chosen, plan.chosen);
+}
+
+TEST_F(PlanTest, WithoutATargetTheFallbackHitsAnyPiece) {
+  AI::level = 50;
+  const auto white = Piece(BallType::White, 1.0f, -1.0f);
+  Snapshot({white});  // Carrom: no black puck and no queen left to aim at
+  const PlanResult plan = AIPlanner::PlanOnSnapshot(false);
+  ASSERT_NE(plan.chosen, nullptr);
+  EXPECT_EQ(plan.chosen->HitBall(), white);
+  EXPECT_GT(AIPlanner::StrikeImpulse(plan).Magnitude(), 0.0f);
+  EXPECT_TRUE(AIPlanner::SwingRequest(plan, nullptr).Has("angle2"));
+}
+
+TEST_F(PlanTest, AnEmptyBoardStillGetsAShot) {
+  AI::level = 50;
+  Snapshot({});
+  const PlanResult plan = AIPlanner::PlanOnSnapshot(false);
+  ASSERT_NE(plan.chosen, nullptr);
+  EXPECT_FLOAT_EQ(plan.force.magnitude, 1.0f);
+  EXPECT_TRUE(AIPlanner::SwingRequest(plan, nullptr).Has("waitTime1"));
+}
+
+TEST_F(PlanTest, TheBreakStrikesAtFullPower) {
+  AI::level = 1;
+  Snapshot({Piece(BallType::Black, 0.0f, 0.5f), Piece(BallType::White, 0.5f, 0.0f)});
+  const PlanResult plan = AIPlanner::PlanOnSnapshot(true);
+  const float full = GameData::StrikerForce(AI::striker) * 29.0f;
+  EXPECT_FLOAT_EQ(plan.force.magnitude, full);
+  EXPECT_NEAR(AIPlanner::StrikeImpulse(plan).Magnitude(), full, 1e-3);
+  EXPECT_GE(plan.swingPosX, -2.8f);
+  EXPECT_LE(plan.swingPosX, 2.8f);
+  EXPECT_TRUE(plan.paths.empty());
+  const EventArgs request = AIPlanner::SwingRequest(plan, nullptr);
+  EXPECT_FLOAT_EQ(request.GetFloat("force2"), 1.0f);
+  EXPECT_FALSE(request.Has("x"));
+}
+
+TEST_F(PlanTest, LevelOneForeseesNoStrikerFoul) {
+  // The striker's rebound off the puck heads for the top right pocket.
+  AI::level = 1;
+  Snapshot({Piece(BallType::Black, 3.6f, 4.2f), Piece(BallType::Black, -3.0f, -2.5f)});
+  const PlanResult plan = AIPlanner::PlanOnSnapshot(false);
+  for (const auto& path : plan.paths) {
+    if (path->type == PathType::Straight || path->type == PathType::Multiple) {
+      EXPECT_TRUE(path->abandon == false || path->pv == 0.0f);
+    }
+  }
+}
+
+}  // namespace
