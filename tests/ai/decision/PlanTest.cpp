@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/decision/AIPlanner.h"
+#include "ai/decision/Decision.h"
 #include "data/GameData.h"
 #include "DecisionFixture.h"
 
@@ -67,14 +68,21 @@ TEST_F(PlanTest, TheBreakStrikesAtFullPower) {
   EXPECT_FALSE(request.Has("x"));
 }
 
-TEST_F(PlanTest, LevelOneForeseesNoStrikerFoul) {
-  // The striker's rebound off the puck heads for the top right pocket.
-  AI::level = 1;
-  Snapshot({Piece(BallType::Black, 3.6f, 4.2f), Piece(BallType::Black, -3.0f, -2.5f)});
-  const PlanResult plan = AIPlanner::PlanOnSnapshot(false);
-  for (const auto& path : plan.paths) {
-    if (path->type == PathType::Straight || path->type == PathType::Multiple) {
-      EXPECT_TRUE(path->abandon == false || path->pv == 0.0f);
+TEST_F(PlanTest, OnlyHigherLevelsForeseeTheStrikerFollowingIntoAPocket) {
+  // A cut on a puck towards the bottom right pocket: the striker glances
+  // off towards the top right pocket, about 2 away, with nothing in its way.
+  const auto puck = Piece(BallType::Black, 3.5f, 2.5f);
+  for (bool blocker : {false, true}) {
+    std::vector<AILogic::BallPtr> pieces{puck};
+    if (blocker) pieces.push_back(Piece(BallType::White, 4.3f, 3.9f));
+    Snapshot(pieces);
+    for (int level : {1, 20, 99}) {
+      AI::level = level;
+      auto path = std::make_shared<AILogic::GoalPath>(AI::holes[2], puck, puck);
+      path->SetSwingPos(0.0f);
+      AI::paths = {path};
+      AILogic::Decision::TrajectoryPrediction();
+      EXPECT_EQ(path->abandon, level == 99 && !blocker) << level << " blocker " << blocker;
     }
   }
 }
