@@ -627,9 +627,9 @@ CHESTS = {
 }
 
 
-def chest_defs(spec):
-    wl, wm, wd = spec["wood"]
-    ml, mm, md = spec["metal"]
+def chest_defs(look):
+    wl, wm, wd = look["wood"]
+    ml, mm, md = look["metal"]
     return [lin("body", 0, 118, 0, 218, [(0, wm), (1, wd)]),
             lin("lid", 0, 40, 0, 118, [(0, wl), (1, wm)]),
             lin("inside", 0, 24, 0, 104, [(0, shade(wm, 0.85)), (1, shade(wd, 0.55))]),
@@ -643,10 +643,10 @@ def leaf(x, y, angle, size=1.0):
             'fill="#4caf50" stroke="#1f6b2a" stroke-width="2"/>' % (x, y, angle, size))
 
 
-def chest_front(spec, open_):
+def chest_front(look, open_):
     """The body with its bands, corners and lock: the part that is the same whether open or closed."""
-    wd = spec["wood"][2]
-    md = spec["metal"][2]
+    wd = look["wood"][2]
+    md = look["metal"][2]
     out = ['<rect x="36" y="118" width="184" height="100" rx="10" fill="url(#body)" stroke="%s" '
            'stroke-width="5"/>' % shade(wd, 0.75),
            '<path d="M40 152 H216 M40 186 H216" stroke="%s" stroke-opacity="0.35" stroke-width="3"/>' % shade(wd, 0.6)]
@@ -654,15 +654,15 @@ def chest_front(spec, open_):
             '<rect x="180" y="118" width="18" height="100" fill="url(#metal)" stroke="%s" stroke-width="3"/>' % md,
             '<rect x="32" y="112" width="192" height="14" rx="4" fill="url(#metal)" stroke="%s" stroke-width="3"/>'
             % md]
-    if spec.get("corners"):
+    if look.get("corners"):
         out.append('<path d="M36 190 V218 H64 Z M220 190 V218 H192 Z" fill="url(#metal)" stroke="%s" '
                    'stroke-width="3" stroke-linejoin="round"/>' % md)
-    if spec.get("studs"):
+    if look.get("studs"):
         for x in (67, 189):
             for y in (140, 166, 192):
                 out.append('<circle cx="%d" cy="%d" r="3.5" fill="%s" stroke="%s" stroke-width="1.5"/>' % (
-                    x, y, spec["metal"][0], md))
-    if spec.get("gems"):
+                    x, y, look["metal"][0], md))
+    if look.get("gems"):
         for x, col in ((100, "#2f7fe0"), (156, "#2fbf71")):
             out.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="2.5"/>' % (
                 diamond(x, 176, 10, 13), col, md))
@@ -674,11 +674,11 @@ def chest_front(spec, open_):
     else:
         out.append('<path d="M110 100 H146 V140 C146 152 138 156 128 156 C118 156 110 152 110 140 Z" '
                    'fill="url(#metal)" stroke="%s" stroke-width="3"/>' % md)
-        if spec.get("gem"):
-            out.append('<circle cx="128" cy="118" r="8" fill="%s" stroke="%s" stroke-width="2"/>' % (spec["gem"], md))
+        if look.get("gem"):
+            out.append('<circle cx="128" cy="118" r="8" fill="%s" stroke="%s" stroke-width="2"/>' % (look["gem"], md))
             out.append('<circle cx="125" cy="115" r="2.5" fill="#fff" fill-opacity="0.8"/>')
         out.append('<path d="M128 128 m-5 0 a5 5 0 1 1 10 0 l-2 4 v10 h-6 v-10 Z" fill="%s"/>' % shade(md, 0.5))
-    if spec.get("leaves"):
+    if look.get("leaves"):
         out.append('<path d="M36 200 C60 180 70 210 96 196 M220 200 C196 180 186 210 160 196" fill="none" '
                    'stroke="#2e7d32" stroke-width="4" stroke-linecap="round"/>')
         for x, y, a, s in ((40, 198, -60, 1), (62, 190, -20, 0.8), (88, 200, 20, 0.9),
@@ -688,11 +688,11 @@ def chest_front(spec, open_):
 
 
 def chest(name, open_):
-    spec = CHESTS[name]
-    wd = spec["wood"][2]
-    md = spec["metal"][2]
+    look = CHESTS[name]
+    wd = look["wood"][2]
+    md = look["metal"][2]
     out = []
-    if spec.get("glow"):
+    if look.get("glow"):
         out.append('<circle cx="128" cy="140" r="128" fill="url(#aura)"/>')
     out.append('<ellipse cx="132" cy="224" rx="100" ry="14" fill="#000" fill-opacity="0.3"/>')
     if open_:
@@ -701,7 +701,7 @@ def chest(name, open_):
                 'stroke-width="5" stroke-linejoin="round"/>' % shade(wd, 0.6),
                 '<path d="M64 110 L72 32 M184 110 L192 32" stroke="url(#metal)" stroke-width="14"/>',
                 '<path d="M46 104 H210 L216 120 H40 Z" fill="%s"/>' % shade(wd, 0.3)]
-        if spec.get("leaves"):
+        if look.get("leaves"):
             for x, y, a, s in ((44, 100, -70, 1), (50, 64, -100, 0.9), (212, 100, 250, 1), (206, 64, 280, 0.9)):
                 out.append(leaf(x, y, a, s))
         rays = []
@@ -715,7 +715,7 @@ def chest(name, open_):
         out.append('<ellipse cx="128" cy="106" rx="96" ry="54" fill="url(#light)"/>')
         coin = '<circle cx="%d" cy="%d" r="11" fill="#ffd45a" stroke="#b7842c" stroke-width="3"/>'
         out += [coin % (96, 112), coin % (120, 106), coin % (146, 110), coin % (168, 114), coin % (108, 118)]
-        if spec.get("gems"):
+        if look.get("gems"):
             out.append('<polygon points="%s" fill="#e23b2e" stroke="#7a1410" stroke-width="2"/>' % diamond(
                 134, 100, 9, 12))
     else:
@@ -725,18 +725,18 @@ def chest(name, open_):
                 '<path d="M58 117 V61 M198 117 V61" stroke="url(#metal)" stroke-width="16"/>',
                 '<path d="M60 66 C84 54 110 52 128 52" fill="none" stroke="#fff" stroke-opacity="0.45" '
                 'stroke-width="5" stroke-linecap="round"/>']
-        if spec.get("leaves"):
+        if look.get("leaves"):
             out.append('<path d="M40 96 C70 70 100 86 128 62 C156 86 186 70 216 96" fill="none" stroke="#2e7d32" '
                        'stroke-width="5" stroke-linecap="round"/>')
             for x, y, a, s in ((52, 84, -40, 1), (84, 76, 10, 0.9), (112, 68, -50, 0.9), (128, 62, -90, 1.1),
                                (144, 68, 230, 0.9), (172, 76, 170, 0.9), (204, 84, 220, 1)):
                 out.append(leaf(x, y, a, s))
-        if spec.get("gems"):
+        if look.get("gems"):
             for x, col in ((92, "#2f7fe0"), (164, "#2fbf71")):
                 out.append('<circle cx="%d" cy="%d" r="8" fill="%s" stroke="%s" stroke-width="2.5"/>' % (x, 74, col,
                                                                                                        md))
-    out += chest_front(spec, open_)
-    return svg(256, 256, out, chest_defs(spec))
+    out += chest_front(look, open_)
+    return svg(256, 256, out, chest_defs(look))
 
 
 # ---------------------------------------------------------------- chest slots, coin, gem
