@@ -13,11 +13,12 @@ using engine::Node;
 
 namespace {
 
-Image& AddPart(Node& parent, const char* name, engine::Vector2 size, engine::Vector2 pivot, Color color) {
+Image& AddPart(Node& parent, const char* name, const char* picture, engine::Vector2 size, engine::Vector2 pivot,
+               Color color) {
   Node& node = parent.AddChild(name);
   node.SetSize(size);
   node.SetPivot(pivot);
-  Image& image = node.AddComponent<Image>();
+  Image& image = node.AddComponent<Image>(picture);
   image.SetColor(color);
   image.SetRaycastTarget(false);
   return image;
@@ -28,13 +29,16 @@ Image& AddPart(Node& parent, const char* name, engine::Vector2 size, engine::Vec
 void Aim::Awake() {
   Node& root = GetNode();
   node = &root.AddChild("Display");
+  // Over the pieces: the guide line runs into the formation it aims at.
+  // Pieces flying back in after a foul (order 3) still pass over it.
+  node->SetSortingOrder(2);
   // The arrow's frame: up is the shot direction, the origin the handle's centre.
-  bg = &AddPart(*node, "Bg", {2.4f, 2.4f}, {0.5f, 0.5f}, Color{1.0f, 1.0f, 1.0f, 0.12f});
-  black = &AddPart(*node, "Black", {0.25f, 0.12f}, {0.5f, 0.5f}, Color{0.1f, 0.08f, 0.06f, 0.8f});
+  bg = &AddPart(*node, "Bg", "Game/Aim/Ring", {2.4f, 2.4f}, {0.5f, 0.5f}, Color{1.0f, 1.0f, 1.0f, 0.9f});
+  black = &AddPart(*node, "Black", "Game/Aim/Bar", {0.25f, 0.12f}, {0.5f, 0.5f}, Color{0.1f, 0.08f, 0.06f, 0.8f});
   black->GetNode().SetLocalPosition({0.0f, -0.55f});
-  arrow = &AddPart(*node, "Arrow", {0.43f, 0.45f}, {0.5f, 0.0f}, Color::White());
+  arrow = &AddPart(*node, "Arrow", "Game/Aim/Arrow", {0.43f, 0.45f}, {0.5f, 0.0f}, Color::White());
   arrow->GetNode().SetLocalPosition({0.0f, 0.4f});
-  white = &AddPart(*node, "White", {0.2f, 1.98f}, {0.5f, 0.0f}, Color{1.0f, 1.0f, 1.0f, 0.55f});
+  white = &AddPart(*node, "White", "Game/Aim/Line", {0.2f, 1.98f}, {0.5f, 0.0f}, Color{1.0f, 1.0f, 1.0f, 0.85f});
   SetLocalScale(0.0f);
 }
 
