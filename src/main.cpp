@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
   }
   // Until opponent matching exists, the table's opponent is the default one at this level.
   if (options.level) AILogic::AI::level = *options.level;
+  ShareClass::isTest = options.testMode;
   tree.LoadScene(scene);
   const int status = app.Run(script.empty() && options.script.empty() ? nullptr : &script);
   // The app (and its audio device) goes before the process-wide players do.

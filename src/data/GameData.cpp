@@ -219,6 +219,11 @@ void GameData::AddGemData(int value) {
   SaveData();
 }
 
+// --- Test mode
+
+bool GameData::AutoSave() { return engine::Prefs().GetInt(kAutoSave) == 1; }
+void GameData::SetAutoSave(bool on) { engine::Prefs().SetInt(kAutoSave, on ? 1 : 0); }
+
 // --- Profile
 
 bool GameData::Sound() { return data().userInfo.sound; }

@@ -156,6 +156,11 @@ class GameData {
   static constexpr const char* kFirstEnterGame = "FirstEnterGame";
   static constexpr const char* kDailyUpdateKey = "DailyUpdateKey";
   static constexpr const char* kDailyFreePack = "DailyFreePack";
+  static constexpr const char* kAutoSave = "AutoSave";
+
+  // --- Test mode: the table saves its layout at every opponent turn while on.
+  static bool AutoSave();
+  static void SetAutoSave(bool on);
 
  private:
   static void DailyReset();

@@ -8,6 +8,7 @@
 #include "game/hud/GamePanelBase.h"
 #include "game/hud/HudBuild.h"
 #include "game/hud/HudText.h"
+#include "game/hud/TestModeBar.h"
 #include "game/match/GameManager.h"
 #include "game/match/GamePanel.h"
 #include "ui/QuitRequest.h"
@@ -29,6 +30,12 @@ void GameScene::BuildScene(engine::Node& root) {
   GamePanel& panel = GamePanel::Build(canvas);
   GameManager& manager = canvas.AddChild("GameManager").AddComponent<GameManager>();
   manager.gp = &panel;
+  // Test mode's tools, between the opponent's panel and the board.
+  manager.autoSaveToggle = &TestModeBar::Build(
+      canvas, 548.0f,
+      {[&manager] { manager.TestWin(); }, [&manager] { manager.TestCopyLayout(); },
+       [&manager] { manager.TestSaveLayout(); }, [&manager] { manager.TestLoadLayout(); },
+       [&manager] { manager.TestReset(); }, nullptr});
   PopupManager::Create(canvas);
   GameScene& scene = canvas.AddComponent<GameScene>();
 

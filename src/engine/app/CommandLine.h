@@ -25,6 +25,7 @@ struct CommandLine {
   float speed = 1.0f;                  // game-time scale
   int windowWidth = 540;
   int windowHeight = 960;
+  bool testMode = false;               // the table's test tools shown from the start
   bool help = false;
 };
 

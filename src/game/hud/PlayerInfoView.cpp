@@ -99,6 +99,11 @@ void PlayerInfoView::Init(int puckIndex) {
   StopCountDown();
 }
 
+void PlayerInfoView::SetPortrait(const std::string& avatar, const std::string& frame) {
+  if (auto* picture = GetNode().Find("Avatar/Picture")) picture->GetComponent<engine::Image>()->SetPath(avatar);
+  if (auto* ring = GetNode().Find("Avatar/Frame")) ring->GetComponent<engine::Image>()->SetPath(frame);
+}
+
 void PlayerInfoView::SetName(const std::string& name) {
   if (nameText != nullptr) nameText->SetText(name);
 }

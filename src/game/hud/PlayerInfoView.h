@@ -46,6 +46,8 @@ class PlayerInfoView : public engine::Behaviour {
 
   void Init(int puckIndex);
   void SetName(const std::string& name);
+  // Picture paths of the portrait and its frame.
+  void SetPortrait(const std::string& avatar, const std::string& frame);
   void SetScore(int value);
   void QueenLock();
   void QueenUnlock();

@@ -5,6 +5,7 @@
 #include "core/ShareClass.h"
 #include "data/GameData.h"
 #include "engine/base/Log.h"
+#include "engine/node/Toggle.h"
 #include "game/Ball.h"
 #include "game/GameLogic.h"
 #include "game/MatchInfo.h"
@@ -12,6 +13,7 @@
 #include "game/hud/HudText.h"
 #include "game/match/GamePanel.h"
 #include "game/shot/ShotInput.h"
+#include "game/table/LayoutTools.h"
 
 using engine::Vector3;
 
@@ -37,6 +39,10 @@ void GameManager::Start() {
   if (gp == nullptr) {
     engine::LogError("GameManager: no match panel; set `gp` when building the scene");
     return;
+  }
+  if (autoSaveToggle != nullptr) {
+    autoSaveToggle->SetIsOnWithoutNotify(GameData::AutoSave());
+    autoSaveToggle->onValueChanged.AddListener([](bool on) { GameData::SetAutoSave(on); });
   }
   EventManager::TriggerEvent(table_events::kGamePlay);
   GameInit();
@@ -145,7 +151,13 @@ engine::Routine GameManager::TurnChange() {
   const bool passed = MatchInfo::exchange;
   const RoleType mover = SideToMove();
   canCtrl = false;
-  if (mover == RoleType::AI) gp->shot->HideSlider();
+  if (mover == RoleType::AI) {
+    gp->shot->HideSlider();
+    if (GameData::AutoSave()) {
+      TestCopyLayout();
+      TestSaveLayout();
+    }
+  }
   ClearBaseline(mover);
 
   co_await engine::Wait(0.1f);
@@ -169,4 +181,47 @@ engine::Routine GameManager::TurnChange() {
   if (mover == RoleType::Player) gp->shot->SliderMidAnimated(-3.5f);
   // The striker swaps after the exit animation has started.
   if (passed) gl->ChangeCue();
+}
+
+// --- Test mode
+
+bool GameManager::TestToolsReady() {
+  if (gl && !gl->gameOver && canCtrl && SideToMove() == RoleType::Player) return true;
+  EventManager::TriggerEvent(table_events::kGameTip, hud_text::Localize("Wait for your turn"));
+  return false;
+}
+
+void GameManager::TestWin() {
+  if (!gl || gl->gameOver) return;
+  StopOpponent();
+  canCtrl = false;
+  gp->PlayerStopCountDown();
+  gp->AIStopCountDown();
+  gl->Win();
+}
+
+void GameManager::TestCopyLayout() { LayoutTools::Copy(); }
+
+void GameManager::TestSaveLayout() { LayoutTools::Save(); }
+
+void GameManager::TestLoadLayout() {
+  if (!TestToolsReady()) return;
+  const std::string why = LayoutTools::Load(*gp->board, Vector3{0.0f, -3.5f, 0.0f});
+  if (!why.empty()) {
+    EventManager::TriggerEvent(table_events::kGameTip, why);
+    return;
+  }
+  // The strikers were made anew at the bottom, where the player strikes from.
+  GameLogic::cue = GameLogic::playerCue;
+  gp->shot->SliderMid(-3.5f);
+}
+
+void GameManager::TestReset() {
+  if (!TestToolsReady()) return;
+  gp->PlayerStopCountDown();
+  gl->GameInit(true);
+  gp->Init(GameConfig::CuePos, true);
+  gp->shot->SliderMid(-3.5f);
+  OnTurnStart();
+  gp->PlayerCountDown();
 }

@@ -18,6 +18,9 @@
 #include "engine/routine/RoutineHandle.h"
 #include "game/shot/GameManagerBase.h"
 
+namespace engine {
+class Toggle;
+}
 class Ball;
 class GameLogic;
 class GamePanel;
@@ -39,6 +42,15 @@ class GameManager : public GameManagerBase {
 
   RoleType SideToMove() const;
 
+  // --- Test mode (the scene's test bar). Load and reset act only while the
+  // player may strike, so no shot or opponent turn is cut off half-way.
+  engine::Toggle* autoSaveToggle = nullptr;
+  void TestWin();
+  void TestCopyLayout();
+  void TestSaveLayout();
+  void TestLoadLayout();
+  void TestReset();
+
  protected:
   void Awake() override;
   void Start() override;
@@ -49,4 +61,5 @@ class GameManager : public GameManagerBase {
   void StopOpponent();
   void ClearBaseline(RoleType side);
   void StartOpponent(bool opening);
+  bool TestToolsReady();
 };

@@ -17,6 +17,7 @@
 #include "game/hud/HudText.h"
 #include "game/hud/Notify.h"
 #include "game/hud/PlayerInfoView.h"
+#include "game/match/AIInfo.h"
 #include "game/match/AISwingPlayback.h"
 #include "game/match/OpponentShot.h"
 #include "game/shot/Aim.h"
@@ -79,6 +80,10 @@ GamePanel& GamePanel::Build(Node& canvas) {
   playerInfo.GetNode().SetLocalPosition({0, kBottomPanelY});
   PlayerInfoView& aiInfo = PlayerInfoView::Build(canvas, "AIInfo", true);
   aiInfo.GetNode().SetLocalPosition({0, kTopPanelY});
+  AIInfo& opponent = aiInfo.GetNode().AddComponent<AIInfo>();
+  opponent.avatar = aiInfo.GetNode().Find("Avatar/Picture")->GetComponent<engine::Image>();
+  opponent.frame = aiInfo.GetNode().Find("Avatar/Frame")->GetComponent<engine::Image>();
+  opponent.name = aiInfo.nameText;
 
   Node& settings = canvas.AddChild("SettingButton");
   settings.SetLocalPosition({-460, kTopBarY});
@@ -148,7 +153,8 @@ void GamePanel::Start() {
   shot->aim->Hide();
   rewardText->SetText(ShareClass::pledgeStr);
   playerInfo->SetName(GameData::UserName());
-  aiInfo->SetName(AILogic::AI::name);
+  playerInfo->SetPortrait(GameData::Avatar(), GameData::Frame());
+  if (auto* opponent = aiInfo->GetNode().GetComponent<AIInfo>()) opponent->Refresh();
   board->UpdateBoardOffset();
 }
 

@@ -10,14 +10,21 @@
 #include "engine/base/Random.h"
 #include "engine/node/Node.h"
 #include "engine/node/SceneTree.h"
+#include "engine/node/Button.h"
 #include "engine/node/Slider.h"
+#include "engine/node/Text.h"
+#include "engine/node/Toggle.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/time/GameClock.h"
 #include "game/GameLogic.h"
 #include "game/TableEvents.h"
 #include "game/match/GameManager.h"
 #include "game/match/GamePanel.h"
+#include "game/MatchInfo.h"
+#include "game/hud/TestObj.h"
 #include "game/shot/GameManagerBase.h"
+#include "game/table/LayoutTools.h"
 #include "ui/QuitRequest.h"
 #include "ui/Scenes.h"
 
@@ -99,6 +106,41 @@ TEST_P(Match, ADecidedMatchShowsWhoWonAndBackLeaves) {
   tree().BackKey();
   Step();
   EXPECT_EQ(QuitRequest::Count(), before + 1);
+}
+
+TEST_P(Match, TestToolsShowOnlyInTestModeAndAutoSaveKeepsTheLayoutAsTheOpponentMoves) {
+  engine::Node& bar = *tree().Find("Canvas/TestMode");
+  EXPECT_FALSE(bar.ActiveSelf());
+  ShareClass::isTest = true;
+  EventManager::TriggerEvent(TestObj::kTestModeChange);
+  EXPECT_TRUE(bar.ActiveSelf());
+
+  // The switch is the stored setting.
+  manager().autoSaveToggle->SetIsOn(true);
+  EXPECT_TRUE(GameData::AutoSave());
+  ASSERT_FALSE(engine::Prefs().HasKey(LayoutTools::kPrefsKey));
+  // The opponent moves again: its turn starts with the layout saved.
+  ASSERT_EQ(manager().SideToMove(), RoleType::AI);
+  MatchInfo::exchange = false;
+  EventManager::TriggerEvent(table_events::kTurnOver);
+  EXPECT_EQ(engine::Prefs().GetString(LayoutTools::kPrefsKey), LayoutTools::Current());
+  EXPECT_FALSE(LayoutTools::Current().empty());
+
+  // Reset waits for the player's turn; Win does not.
+  manager().TestReset();
+  EXPECT_EQ(manager().SideToMove(), RoleType::AI);
+  bar.Find("Win")->GetComponent<engine::Button>()->Click();
+  Step();
+  EXPECT_TRUE(manager().gl->gameOver);
+  EXPECT_NE(tree().Find("Canvas/MatchResult"), nullptr);
+}
+
+TEST_P(Match, TheOpponentsPanelShowsTheMatchedOpponentWhenShown) {
+  AILogic::AI::name = "Meera Pillai";
+  engine::Node& panel = *tree().Find("Canvas/AIInfo");
+  panel.SetActive(false);
+  panel.SetActive(true);
+  EXPECT_EQ(panel.Find("Name")->GetComponent<engine::Text>()->String(), "Meera Pillai");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRuleSet, Match, ::testing::Values(Mode::Carrom, Mode::Freestyle, Mode::DiscPool),
