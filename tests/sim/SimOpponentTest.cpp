@@ -1,4 +1,4 @@
-// carrom-sim duel, solo and plan end to end: arguments in, one JSON object out.
+// carrom-sim duel, solo, plan and pot end to end: arguments in, one JSON object out.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "DuelCommand.h"
 #include "PlanCommand.h"
+#include "PotCommand.h"
 #include "SimArgs.h"
 #include "SoloCommand.h"
 
@@ -43,6 +44,23 @@ TEST(SimDuel, AFixedSeedPlaysTheSameMatchesEveryRun) {
   EXPECT_GT(first["shots"].get<int>(), 4);
   EXPECT_GT(first["pocketed"].get<int>(), 0);
   EXPECT_GE(first["plan_us_max"].get<double>(), first["plan_us_mean"].get<double>());
+
+  // The breakdowns add up: every strike has a kind of shot, each match one
+  // break, every fouled strike at least one key.
+  long long kinds = 0;
+  for (const auto& [kind, count] : first["paths"].items()) kinds += count.get<long long>();
+  EXPECT_EQ(kinds, first["shots"].get<long long>());
+  EXPECT_EQ(first["paths"]["Opening"], 2);
+  long long fouledKinds = 0;
+  for (const auto& [kind, count] : first["foul_paths"].items()) {
+    EXPECT_TRUE(first["paths"].contains(kind)) << kind;
+    fouledKinds += count.get<long long>();
+  }
+  EXPECT_EQ(fouledKinds, first["fouls"].get<long long>());
+  long long keys = 0;
+  for (const auto& [key, count] : first["foul_keys"].items()) keys += count.get<long long>();
+  EXPECT_GE(keys, first["fouls"].get<long long>());
+  EXPECT_LE(first["striker_pocketed"].get<long long>(), first["shots"].get<long long>());
 }
 
 TEST(SimDuel, EveryModePlaysToAnEnd) {
@@ -84,6 +102,20 @@ TEST(SimPlan, AnEmptyBoardStillGetsAShot) {
   EXPECT_TRUE(result["paths"][result["chosen"].get<std::size_t>()]["pieces"].empty());
 }
 
+TEST(SimPot, TheDirectShotIsStruckWhateverTheRankingPrefers) {
+  const nlohmann::json planner = RunCommand(RunPot, {"--level", "99", "--tries", "6", "--seed", "1"});
+  const nlohmann::json direct =
+      RunCommand(RunPot, {"--level", "99", "--tries", "6", "--seed", "1", "--shot", "direct"});
+  EXPECT_EQ(planner["shot"], "planner");
+  EXPECT_FALSE(planner.contains("no_direct"));
+  EXPECT_EQ(direct["shot"], "direct");
+  // A lone puck off the baselines always has a clear line to some pocket.
+  EXPECT_EQ(direct["no_direct"], 0);
+  ASSERT_EQ(direct["chosen"].size(), 1u);
+  EXPECT_EQ(direct["chosen"]["Straight"], 6);
+  EXPECT_GT(direct["pocketed"].get<int>(), 0);
+}
+
 struct BadArgs {
   const char* name;
   Command command;
@@ -110,6 +142,8 @@ TEST(SimOpponentArgs, MalformedArgumentsAreNamed) {
       {"plan bad layout", RunPlan, {"--mode", "carrom", "--layout", "1;2", "--level", "5"}, "--layout"},
       {"plan no layout", RunPlan, {"--mode", "carrom", "--level", "5"}, "--layout"},
       {"plan no level", RunPlan, {"--mode", "carrom", "--layout", "1;0;0;0"}, "--level"},
+      {"pot unknown shot", RunPot, {"--level", "5", "--tries", "1", "--shot", "bank"}, "--shot"},
+      {"pot shot without value", RunPot, {"--level", "5", "--tries", "1", "--shot"}, "--shot"},
   };
   for (const BadArgs& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -34,8 +36,12 @@ struct DuelTally {
   int winsB = 0;
   int unfinished = 0;
   long long shots = 0;
-  long long fouls = 0;
+  long long fouls = 0;  // strikes the rules called at least one foul on
+  long long strikerPocketed = 0;
   long long pocketed = 0;
+  std::map<std::string, long long> foulKeys;   // foul message key -> fouls called
+  std::map<std::string, long long> paths;      // chosen kind of shot -> strikes
+  std::map<std::string, long long> foulPaths;  // chosen kind of shot -> fouled strikes
   long long plans = 0;
   double planSum = 0.0;
   double planMax = 0.0;
@@ -75,7 +81,11 @@ bool PlayMatch(const DuelOptions& o, int index, DuelTally& tally) {
     const StrikeOutcome outcome = table.Strike(plan.strikerX, plan.impulse);
     ++tally.shots;
     tally.fouls += outcome.foul ? 1 : 0;
+    tally.strikerPocketed += outcome.strikerPocketed ? 1 : 0;
     tally.pocketed += outcome.pocketed;
+    ++tally.paths[plan.pathType];
+    if (outcome.foul) ++tally.foulPaths[plan.pathType];
+    for (const std::string& key : outcome.foulKeys) ++tally.foulKeys[key];
     if (!outcome.cameToRest) break;
   }
   if (!logic.gameOver) return false;
@@ -101,7 +111,11 @@ void RunDuel(const std::vector<std::string>& args, std::ostream& out) {
       {"unfinished", tally.unfinished},
       {"shots", tally.shots},
       {"fouls", tally.fouls},
+      {"foul_keys", tally.foulKeys},
+      {"striker_pocketed", tally.strikerPocketed},
       {"pocketed", tally.pocketed},
+      {"paths", tally.paths},
+      {"foul_paths", tally.foulPaths},
       {"plan_us_mean", std::round(mean * 10.0) / 10.0},
       {"plan_us_max", std::round(tally.planMax * 10.0) / 10.0},
       {"seconds", std::round(seconds * 1000.0) / 1000.0},

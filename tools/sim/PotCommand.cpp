@@ -27,19 +27,34 @@ engine::Vector3 RandomSpot(engine::Random& random) {
   }
 }
 
+// The best-ranked direct shot the planner proposed (plan.paths is in the
+// ranked order), or null.
+AILogic::GoalPathPtr BestDirect(const AILogic::PlanResult& plan) {
+  for (const AILogic::GoalPathPtr& path : plan.paths)
+    if (path->type == PathType::Straight && !path->abandon) return path;
+  return nullptr;
+}
+
 }  // namespace
 
 void RunPot(const std::vector<std::string>& args, std::ostream& out) {
-  const SimArgs a(args, {"level", "tries", "seed"}, {});
+  const SimArgs a(args, {"level", "tries", "seed", "shot"}, {});
   const int level = ParseLevel(a.String("level"), "--level");
   const int tries = ParseCount(a, "tries");
   const long long seed = a.Int("seed", 1);
   if (seed < 0) throw UsageError("--seed: " + a.String("seed") + " is negative");
+  // planner: the shot the planner chooses; direct: its best direct shot,
+  // struck with the same force and clamp, whatever the ranking preferred.
+  const std::string shot = a.Has("shot") ? a.String("shot") : "planner";
+  if (shot != "planner" && shot != "direct")
+    throw UsageError("--shot: '" + shot + "' is neither planner nor direct");
+  const bool direct = shot == "direct";
 
   // The layouts come from their own stream, so the set is the same at every level.
   engine::Random layouts(static_cast<std::uint64_t>(seed));
   int pocketed = 0;
   int fouls = 0;
+  int noDirect = 0;  // tries without a direct shot on offer (not struck)
   std::map<std::string, int> chosen;
   for (int i = 0; i < tries; ++i) {
     const std::vector<BallConfig> layout = {{BallType::Black, RandomSpot(layouts)}};
@@ -47,18 +62,30 @@ void RunPot(const std::vector<std::string>& args, std::ostream& out) {
                    false, &layout);
     table.PrepareTurn();
     AILogic::AI::level = level;
-    const AILogic::PlanResult plan = AILogic::AIPlanner::PlanTurn(false);
+    AILogic::PlanResult plan = AILogic::AIPlanner::PlanTurn(false);
+    if (direct) {
+      const AILogic::GoalPathPtr path = BestDirect(plan);
+      if (!path) {
+        ++noDirect;
+        continue;
+      }
+      plan.chosen = path;
+      plan.force = path->SetForce();
+      plan.swingPosX = path->SwingPosX();
+    }
     if (plan.chosen) ++chosen[PathTypeName(plan.chosen->type)];
     const StrikeOutcome outcome = table.Strike(plan.swingPosX, AILogic::AIPlanner::StrikeImpulse(plan));
     pocketed += outcome.pocketed > 0 ? 1 : 0;
     fouls += outcome.foul ? 1 : 0;
   }
-  const nlohmann::json result = {
+  nlohmann::json result = {
+      {"shot", shot},
       {"tries", tries},
       {"pocketed", pocketed},
       {"rate", std::round(static_cast<double>(pocketed) / tries * 1000.0) / 1000.0},
       {"fouls", fouls},
       {"chosen", chosen},
   };
+  if (direct) result["no_direct"] = noDirect;
   out << result.dump() << '\n';
 }

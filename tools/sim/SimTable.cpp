@@ -1,5 +1,7 @@
 #include "SimTable.h"
 
+#include <utility>
+
 #include "core/EventCallback.h"
 #include "core/EventManager.h"
 #include "core/ShareClass.h"
@@ -61,8 +63,8 @@ class SimTable::Referee {
     logic_.OnGoal(ball, hole);
   }
   void OnFoul(std::string key) {
-    (void)key;
     shot.foul = true;
+    shot.foulKeys.push_back(std::move(key));
   }
   // Returned pieces fly in from beyond that side's edge of the board.
   static engine::Vector3 SideStart(RoleType role) {

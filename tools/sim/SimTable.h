@@ -28,6 +28,7 @@ struct StrikeOutcome {
   int pocketed = 0;            // pieces, the striker left out
   bool strikerPocketed = false;
   bool foul = false;           // the rules called a foul
+  std::vector<std::string> foulKeys;  // the message key of each foul called, in order
   bool cameToRest = true;      // false: the guard time ran out first
   bool turnPassed = false;
 };

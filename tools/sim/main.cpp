@@ -23,7 +23,7 @@ constexpr const char* kUsage =
     "       carrom-sim duel --mode M --levels A,B --matches N --seed S [--six]\n"
     "       carrom-sim solo --level L --games N --seed S\n"
     "       carrom-sim plan --mode M --layout TEXT --level L [--seed S]\n"
-    "       carrom-sim pot --level L --tries N [--seed S]";
+    "       carrom-sim pot --level L --tries N [--seed S] [--shot planner|direct]";
 
 }  // namespace
 
