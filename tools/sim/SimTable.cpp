@@ -8,6 +8,8 @@
 #include "engine/base/ProcessReset.h"
 #include "engine/base/Random.h"
 #include "engine/node/SceneTree.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/time/GameClock.h"
 #include "game/Ball.h"
 #include "game/GameLogic.h"
 #include "game/Hole.h"
@@ -24,6 +26,14 @@ namespace {
 // Pieces always come to rest through the friction step; this only keeps a
 // fault from turning into an endless run.
 constexpr double kMaxShotSeconds = 120.0;
+// A returned piece lands within about a second; this bounds the wait.
+constexpr int kMaxLandingFrames = 600;
+
+bool AnyPieceReturning() {
+  for (Ball* ball : GameLogic::balls)
+    if (ball->Animating()) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -142,8 +152,18 @@ StrikeOutcome SimTable::Strike(float strikerX, engine::Vector2 impulse) {
   }
   MatchInfo::exchange = false;
   logic_->OverLogic();
+  LandReturnedPieces();
   StrikeOutcome outcome = referee_->shot;
   outcome.cameToRest = rest;
   outcome.turnPassed = MatchInfo::exchange;
   return outcome;
+}
+
+void SimTable::LandReturnedPieces() {
+  // Pieces a penalty returns fly in on timed calls and tweens, with their
+  // bodies off until they land; the table's frames must run for them to
+  // become solid before the next strike, as they do between turns in a
+  // match.
+  engine::FrameLoop frames(engine::SceneTree::Instance(), engine::GameTime());
+  for (int i = 0; i < kMaxLandingFrames && AnyPieceReturning(); ++i) frames.Step(1.0f / 60.0f);
 }

@@ -56,6 +56,7 @@ class SimTable {
   StrikeOutcome Strike(float strikerX, engine::Vector2 impulse);
 
  private:
+  void LandReturnedPieces();
   class Referee;
 
   TableBoard* board_ = nullptr;
