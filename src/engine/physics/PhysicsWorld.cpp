@@ -69,6 +69,17 @@ class PhysicsWorld::Recorder final : public b2ContactListener {
 
   void BeginContact(b2Contact* contact) override { Record(contact, true); }
   void EndContact(b2Contact* contact) override { Record(contact, false); }
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override {
+    (void)oldManifold;
+    if (!world_.settings_.staticRestitutionWins) return;
+    const b2Fixture* a = contact->GetFixtureA();
+    const b2Fixture* b = contact->GetFixtureB();
+    if (a->GetBody()->GetType() == b2_staticBody) {
+      contact->SetRestitution(a->GetRestitution());
+    } else if (b->GetBody()->GetType() == b2_staticBody) {
+      contact->SetRestitution(b->GetRestitution());
+    }
+  }
 
  private:
   void Record(b2Contact* contact, bool begin) {

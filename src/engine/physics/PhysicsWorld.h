@@ -29,6 +29,10 @@ struct PhysicsWorldSettings {
   int positionIterations = 3;
   // Resting bodies fall asleep and cost nothing; a touch wakes them.
   bool allowSleep = true;
+  // Box2D bounces a contact at the larger of the two restitutions, so a soft
+  // wall cannot calm a lively body. With this set, a contact with a static
+  // body (a wall, a frame) bounces at that body's own restitution.
+  bool staticRestitutionWins = false;
 };
 
 class PhysicsWorld {

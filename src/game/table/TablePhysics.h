@@ -17,6 +17,8 @@ inline constexpr float kStrikerMass = 0.025f;
 inline constexpr float kPieceMass = 0.0125f;
 
 inline constexpr float kPieceRestitution = 0.8f;
+// The table's world lets this value decide cushion contacts; Box2D alone
+// would take the livelier piece value.
 inline constexpr float kCushionRestitution = 0.65f;
 // Rebounds happen down to slow taps, as on a real frame.
 inline constexpr float kRestitutionThreshold = 0.2f;
@@ -30,9 +32,9 @@ inline constexpr float kCushionX = 5.095f;
 inline constexpr float kCushionBottom = -5.095f;
 inline constexpr float kCushionTop = 5.065f;
 
-// A piece counts as pocketed once its disc overlaps this circle around the
-// pocket centre: with the piece radius that is a centre within 0.48 of the
-// pocket, about over the visible hole (radius 0.45).
-inline constexpr float kPocketSensorRadius = 0.2f;
+// A disc counts as pocketed once it overlaps this circle around the pocket
+// centre: a piece's centre within 0.38 of the pocket, inside the visible
+// hole (radius 0.45); the larger striker's within 0.47, about at the rim.
+inline constexpr float kPocketSensorRadius = 0.1f;
 
 }  // namespace table_physics

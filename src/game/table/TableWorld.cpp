@@ -8,7 +8,18 @@
 
 namespace tp = table_physics;
 
-TableWorld::TableWorld() : world_(std::make_unique<engine::PhysicsWorld>()) { AddCushions(); }
+namespace {
+
+engine::PhysicsWorldSettings TableSettings() {
+  engine::PhysicsWorldSettings settings;
+  // The frame is softer than the pieces: its own value must decide.
+  settings.staticRestitutionWins = true;
+  return settings;
+}
+
+}  // namespace
+
+TableWorld::TableWorld() : world_(std::make_unique<engine::PhysicsWorld>(TableSettings())) { AddCushions(); }
 
 TableWorld::~TableWorld() = default;
 

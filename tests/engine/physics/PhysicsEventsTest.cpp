@@ -85,6 +85,28 @@ TEST_F(PhysicsTest, BouncingOffAnEdgeReportsTheCushion) {
   EXPECT_EQ(puck.exits.size(), 1u);
 }
 
+// A lively puck against a soft wall: Box2D alone bounces at the livelier
+// value; the world setting lets the wall decide.
+TEST(PhysicsRestitution, AStaticBodysOwnValueDecidesWhenTheWorldSaysSo) {
+  struct Case {
+    bool staticWins;
+    float expectedRebound;
+  } cases[] = {{false, 0.9f}, {true, 0.3f}};
+  for (const Case& c : cases) {
+    PhysicsWorldSettings settings;
+    settings.staticRestitutionWins = c.staticWins;
+    PhysicsWorld world(settings);
+    world.CreateEdge(Cushion({2.0f, -3.0f}, {2.0f, 3.0f}, 0.3f));
+    CircleBodyDef def = Puck({0.0f, 0.0f});
+    def.restitution = 0.9f;
+    def.restitutionThreshold = 0.0f;
+    const BodyHandle body = world.CreateCircle(def);
+    body.SetVelocity({3.0f, 0.0f});
+    for (int i = 0; i < 50; ++i) world.Step(0.02f);
+    EXPECT_NEAR(body.Velocity().x, -3.0f * c.expectedRebound, 0.05f) << "static wins: " << c.staticWins;
+  }
+}
+
 // The pocket's owner removes the pocketed piece from inside its callback,
 // the way the rules do when they hear of a goal.
 struct DestroyingListener : RecordingListener {

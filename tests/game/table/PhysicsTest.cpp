@@ -9,6 +9,7 @@
 #include "core/EventCallback.h"
 #include "engine/node/Node.h"
 #include "game/TableSound.h"
+#include "game/table/TablePhysics.h"
 
 namespace {
 
@@ -55,6 +56,23 @@ TEST_F(PhysicsTest, StraightShotAlongTheCushionStopsShortOrDrops) {
   RunToRest();
   EXPECT_TRUE(goals_.empty());
   EXPECT_LT(GameLogic::balls.front()->LocalPosition().x, 2.0f);
+}
+
+TEST_F(PhysicsTest, TheFrameTakesMoreOutOfAPieceThanTheLivelierPieceValue) {
+  // Square at the right cushion: the rebound keeps the frame's share of the
+  // speed, not the pieces' (Box2D alone would take the larger of the two).
+  board().Init({{BallType::Black, {3.8f, 0.0f, 0.0f}}}, GameConfig::CuePos);
+  Ball& puck = *GameLogic::balls.front();
+  puck.SetVelocity({6.0f, 0.0f});
+  float before = 0.0f;
+  for (int step = 0; step < 50 && puck.Velocity().x > 0.0f; ++step) {
+    before = puck.Velocity().x;
+    world().Step();
+  }
+  ASSERT_LT(puck.Velocity().x, 0.0f) << "the piece never reached the cushion";
+  // One friction step (0.2) comes off before the contact is solved.
+  const float ratio = -puck.Velocity().x / (before - 0.2f);
+  EXPECT_NEAR(ratio, table_physics::kCushionRestitution, 0.05f);
 }
 
 TEST_F(PhysicsTest, FullPowerBreakScattersAndSettlesWithinEightSeconds) {
