@@ -4,11 +4,26 @@
 #include "game/Ball.h"
 #include "game/GameLogic.h"
 #include "game/Hole.h"
+#include "game/table/GrazeSteps.h"
 #include "game/table/TablePhysics.h"
 
 namespace tp = table_physics;
 
 namespace {
+
+void AddDisc(std::vector<MovingDisc>& discs, const Ball* ball) {
+  if (ball == nullptr || !ball->ColliderEnabled()) return;
+  discs.push_back({ball->LocalPosition().XY(), ball->Velocity(), ball->Radius()});
+}
+
+// Cut the step where two discs would otherwise skim past each other.
+int StepsNeeded() {
+  std::vector<MovingDisc> discs;
+  discs.reserve(GameLogic::balls.size() + 1);
+  for (const Ball* ball : GameLogic::balls) AddDisc(discs, ball);
+  AddDisc(discs, GameLogic::cue);
+  return GrazeSteps(discs, tp::kStep);
+}
 
 engine::PhysicsWorldSettings TableSettings() {
   engine::PhysicsWorldSettings settings;
@@ -87,7 +102,8 @@ void TableWorld::Step() {
     if (ball != nullptr) ball->FixedExe();
   // The striker to move is slowed even while hidden after being pocketed.
   if (GameLogic::cue != nullptr) GameLogic::cue->FixedExe();
-  world_->Step(tp::kStep);
+  const int steps = StepsNeeded();
+  for (int i = 0; i < steps; ++i) world_->Step(tp::kStep / static_cast<float>(steps));
   time_ += tp::kStep;
   for (Ball* ball : GameLogic::balls)
     if (ball != nullptr) ball->SyncFromBody();

@@ -75,6 +75,19 @@ TEST_F(PhysicsTest, TheFrameTakesMoreOutOfAPieceThanTheLivelierPieceValue) {
   EXPECT_NEAR(ratio, table_physics::kCushionRestitution, 0.05f);
 }
 
+TEST_F(PhysicsTest, AFullPowerStrikerSkimmingAPieceMovesIt) {
+  // Its line passes the piece 0.01 inside the two radii (0.65).
+  for (float piecesX : {0.0f, 0.13f, 0.27f, 0.41f, 0.55f}) {
+    SCOPED_TRACE(piecesX);
+    board().Init({{BallType::Black, {piecesX, 0.64f - 3.5f, 0.0f}}}, GameConfig::CuePos);
+    GameLogic::cue->SetLocalPosition({-3.0f, -3.5f, 0.0f});
+    Strike({-3.0f, -3.5f}, {1.0f, 0.0f}, 1.1f);
+    RunToRest();
+    const engine::Vector3 p = GameLogic::balls.front()->LocalPosition();
+    EXPECT_GT(std::hypot(p.x - piecesX, p.y - (0.64f - 3.5f)), 0.001f) << "the striker passed without a touch";
+  }
+}
+
 TEST_F(PhysicsTest, FullPowerBreakScattersAndSettlesWithinEightSeconds) {
   for (Mode mode : {Mode::Carrom, Mode::DiscPool}) {
     SCOPED_TRACE(ModeName(mode));
