@@ -62,6 +62,15 @@ class Match : public ::testing::TestWithParam<Mode> {
   engine::SceneTree& tree() { return engine::SceneTree::Instance(); }
   void Step() { loop_.Step(1.0f / 60.0f); }
   GameManager& manager() { return *tree().Find("Canvas/GameManager")->GetComponent<GameManager>(); }
+  // The player's turn without playing the opponent's break first.
+  void StopTheOpponentAndHandThePlayerTheTurn() {
+    manager().gl->matchInfo.ChangeTurn();
+    MatchInfo::exchange = true;
+    EventManager::TriggerEvent(table_events::kTurnOver);
+    const double end = engine::GameTime().Time() + 5.0;
+    while (!GameManagerBase::canCtrl && engine::GameTime().Time() < end) Step();
+    ASSERT_TRUE(GameManagerBase::canCtrl);
+  }
   engine::Slider& slider() { return *tree().Find("Canvas/Slider")->GetComponent<engine::Slider>(); }
 
   engine::FrameLoop loop_{engine::SceneTree::Instance(), engine::GameTime()};
@@ -133,6 +142,27 @@ TEST_P(Match, TestToolsShowOnlyInTestModeAndAutoSaveKeepsTheLayoutAsTheOpponentM
   Step();
   EXPECT_TRUE(manager().gl->gameOver);
   EXPECT_NE(tree().Find("Canvas/MatchResult"), nullptr);
+}
+
+TEST_P(Match, OnThePlayersTurnTestToolsLoadASavedLayoutAndResetTheTable) {
+  const std::size_t standard = GameLogic::balls.size();
+  StopTheOpponentAndHandThePlayerTheTurn();
+  engine::Prefs().SetString(LayoutTools::kPrefsKey, "2;1.5;-1;0;1;-2;0.5;0");
+  manager().TestLoadLayout();
+  ASSERT_EQ(GameLogic::balls.size(), 2u);
+  EXPECT_EQ(GameLogic::cue, GameLogic::playerCue);
+  EXPECT_NEAR(GameLogic::balls[0]->LocalPosition().x, 1.5f, 1e-4f);
+
+  // A malformed entry leaves the table as it is.
+  engine::Prefs().SetString(LayoutTools::kPrefsKey, "2;1.5;oops;0");
+  manager().TestLoadLayout();
+  EXPECT_EQ(GameLogic::balls.size(), 2u);
+
+  manager().TestReset();
+  EXPECT_EQ(GameLogic::balls.size(), standard);
+  EXPECT_EQ(manager().SideToMove(), RoleType::Player);
+  EXPECT_EQ(manager().gl->matchInfo.player.score, 0);
+  EXPECT_TRUE(GameManagerBase::canCtrl);
 }
 
 TEST_P(Match, TheOpponentsPanelShowsTheMatchedOpponentWhenShown) {
