@@ -10,9 +10,11 @@ namespace {
 int PairSteps(const MovingDisc& a, const MovingDisc& b, float dt) {
   const engine::Vector2 start = a.position - b.position;
   const engine::Vector2 travel = (a.velocity - b.velocity) * dt;
+  const float reach = a.radius + b.radius;
+  // Too far apart on either axis to meet within the step: most pairs.
+  if (std::fabs(start.x) > reach + std::fabs(travel.x) || std::fabs(start.y) > reach + std::fabs(travel.y)) return 1;
   const float travelSq = travel.x * travel.x + travel.y * travel.y;
   if (travelSq <= 0.0f) return 1;
-  const float reach = a.radius + b.radius;
   // Already touching: Box2D keeps the contact it has.
   if (start.x * start.x + start.y * start.y <= reach * reach) return 1;
   const float t = std::clamp(-(start.x * travel.x + start.y * travel.y) / travelSq, 0.0f, 1.0f);

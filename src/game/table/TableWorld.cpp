@@ -16,15 +16,6 @@ void AddDisc(std::vector<MovingDisc>& discs, const Ball* ball) {
   discs.push_back({ball->LocalPosition().XY(), ball->Velocity(), ball->Radius()});
 }
 
-// Cut the step where two discs would otherwise skim past each other.
-int StepsNeeded() {
-  std::vector<MovingDisc> discs;
-  discs.reserve(GameLogic::balls.size() + 1);
-  for (const Ball* ball : GameLogic::balls) AddDisc(discs, ball);
-  AddDisc(discs, GameLogic::cue);
-  return GrazeSteps(discs, tp::kStep);
-}
-
 engine::PhysicsWorldSettings TableSettings() {
   engine::PhysicsWorldSettings settings;
   // The frame is softer than the pieces: its own value must decide.
@@ -109,4 +100,12 @@ void TableWorld::Step() {
     if (ball != nullptr) ball->SyncFromBody();
   if (GameLogic::cue != nullptr) GameLogic::cue->SyncFromBody();
   sounds_.Flush(time_);
+}
+
+int TableWorld::StepsNeeded() {
+  // Cut the step where two discs would otherwise skim past each other.
+  discs_.clear();
+  for (const Ball* ball : GameLogic::balls) AddDisc(discs_, ball);
+  AddDisc(discs_, GameLogic::cue);
+  return GrazeSteps(discs_, tp::kStep);
 }

@@ -10,10 +10,12 @@
 // so a rule set may clear a pocketed piece from its "Goal" handler.
 
 #include <memory>
+#include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Behaviour.h"
 #include "game/table/ContactSounds.h"
+#include "game/table/GrazeSteps.h"
 
 class Ball;
 class Hole;
@@ -41,8 +43,10 @@ class TableWorld : public engine::Behaviour {
 
  private:
   void AddCushions();
+  int StepsNeeded();
 
   std::unique_ptr<engine::PhysicsWorld> world_;
   ContactSounds sounds_;
   double time_ = 0.0;
+  std::vector<MovingDisc> discs_;  // reused each step
 };
