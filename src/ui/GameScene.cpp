@@ -35,7 +35,7 @@ void GameScene::BuildScene(engine::Node& root) {
       canvas, 548.0f,
       {[&manager] { manager.TestWin(); }, [&manager] { manager.TestCopyLayout(); },
        [&manager] { manager.TestSaveLayout(); }, [&manager] { manager.TestLoadLayout(); },
-       [&manager] { manager.TestReset(); }, nullptr});
+       [&manager] { manager.TestReset(); }});
   PopupManager::Create(canvas);
   GameScene& scene = canvas.AddComponent<GameScene>();
 

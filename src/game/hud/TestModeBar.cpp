@@ -62,8 +62,5 @@ engine::Toggle& TestModeBar::Build(Node& parent, float y, TestModeActions action
   auto& toggle = key.AddComponent<engine::Toggle>();
   toggle.SetCheckmark(&on);
   toggle.SetIsOnWithoutNotify(false);
-  toggle.onValueChanged.AddListener([change = std::move(actions.autoSave)](bool value) {
-    if (change) change(value);
-  });
   return toggle;
 }
