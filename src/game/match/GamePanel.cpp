@@ -30,48 +30,20 @@ using engine::Vector3;
 using hud_build::AddImage;
 using hud_build::AddText;
 
-namespace {
-
-constexpr Vector2 kSliderSize{900.0f, 120.0f};
-constexpr float kTopBarY = 860.0f;
-constexpr float kTopPanelY = 700.0f;
-constexpr float kBottomPanelY = -790.0f;
-
-engine::Slider& AddSlider(Node& canvas) {
-  Node& background = canvas.AddChild("SliderBg");
-  background.SetLocalPosition({0, GamePanel::kSliderY});
-  background.SetSize(kSliderSize);
-  background.AddComponent<engine::Image>(TableBoard::BoardPicture("Slider")).SetRaycastTarget(false);
-
-  Node& node = canvas.AddChild("Slider");
-  node.SetLocalPosition({0, GamePanel::kSliderY});
-  node.SetSize(kSliderSize);
-  node.AddComponent<engine::Image>().SetColor(engine::Color{1, 1, 1, 0});  // the track catches the pointer
-  Node& handle = node.AddChild("Handle");
-  handle.SetSize({104, 104});
-  handle.AddComponent<engine::Image>("Game/Striker/" + GameData::GetName(2, GameData::StrikerIndex()))
-      .SetRaycastTarget(false);
-  auto& slider = node.AddComponent<engine::Slider>();
-  slider.SetRange(0.0f, 1.0f);
-  slider.SetHandleNode(&handle);
-  slider.SetValueWithoutNotify(0.5f);
-  return slider;
-}
-
-}  // namespace
+using table_screen::kBottomPanelY;
+using table_screen::kTopBarY;
+using table_screen::kTopPanelY;
 
 GamePanel& GamePanel::Build(Node& canvas) {
   AddImage(canvas, "Background", TableBoard::BoardPicture("BG"), {0, 0}, {1200, 2140});
 
-  TableBoard& board = TableBoard::Create(canvas);
-  Node& boardNode = board.GetNode();
-  boardNode.SetLocalScale(1000.0f / TableBoard::kPicturePixels);
-  boardNode.SetLocalPosition({0, kBoardY * kUnit});
+  TableBoard& board = table_screen::AddBoard(canvas);
   board.ShowEquippedBoard();
-  board.BoardImage().SetRaycastTarget(false);
   ShotInput& shot = board.PieceRoot().AddComponent<ShotInput>();
 
-  engine::Slider& slider = AddSlider(canvas);
+  engine::Slider& slider = table_screen::AddStrikerSlider(
+      canvas, "Slider", kSliderY, TableBoard::BoardPicture("Slider"),
+      "Game/Striker/" + GameData::GetName(2, GameData::StrikerIndex()));
   // The match's slider moves only while the player may act.
   shot.BindSlider(slider, -3.5f, true);
   shot.SetSlider(&slider);
@@ -85,11 +57,7 @@ GamePanel& GamePanel::Build(Node& canvas) {
   opponent.frame = aiInfo.GetNode().Find("Avatar/Frame")->GetComponent<engine::Image>();
   opponent.name = aiInfo.nameText;
 
-  Node& settings = canvas.AddChild("SettingButton");
-  settings.SetLocalPosition({-460, kTopBarY});
-  settings.SetSize({110, 110});
-  settings.AddComponent<engine::Image>("Sprites/Table/SettingButton");
-  auto& settingButton = settings.AddComponent<engine::Button>();
+  engine::Button& settingButton = table_screen::AddSettingButton(canvas);
 
   // The stake pot in the top bar.
   Node& reward = canvas.AddChild("Reward");

@@ -15,6 +15,7 @@
 #include "core/GameTypes.h"
 #include "engine/base/Vector.h"
 #include "game/hud/GamePanelBase.h"
+#include "game/hud/TableScreenBuild.h"
 
 namespace engine {
 class Node;
@@ -26,8 +27,8 @@ class TableBoard;
 
 class GamePanel : public GamePanelBase {
  public:
-  static constexpr float kUnit = 1000.0f / 12.0f;  // layout units per board unit
-  static constexpr float kBoardY = -0.5f;          // board centre, board units below the canvas centre
+  static constexpr float kUnit = table_screen::kUnit;
+  static constexpr float kBoardY = table_screen::kBoardY;
   static constexpr float kSliderY = -610.0f;
 
   // Builds the whole table under `canvas` and returns the panel.

@@ -24,12 +24,11 @@ using engine::Vector3;
 using hud_build::AddImage;
 using hud_build::AddText;
 
-namespace {
+using table_screen::kBottomPanelY;
+using table_screen::kTopBarY;
+using table_screen::kTopPanelY;
 
-constexpr Vector2 kSliderSize{900.0f, 120.0f};
-constexpr float kTopBarY = 860.0f;
-constexpr float kTopPanelY = 700.0f;
-constexpr float kBottomPanelY = -790.0f;
+namespace {
 
 // Practice shows the first board of the catalogue, whatever the player has
 // equipped: the pictures are the scene's own.
@@ -38,25 +37,8 @@ std::string PracticeBoardPicture(const std::string& part) {
 }
 
 engine::Slider& AddSlider(Node& canvas, const std::string& name, float y) {
-  Node& background = canvas.AddChild(name + "Bg");
-  background.SetLocalPosition({0, y});
-  background.SetSize(kSliderSize);
-  background.AddComponent<engine::Image>(PracticeBoardPicture("Slider")).SetRaycastTarget(false);
-
-  Node& node = canvas.AddChild(name);
-  node.SetLocalPosition({0, y});
-  node.SetSize(kSliderSize);
-  // The track catches the pointer along its whole length.
-  node.AddComponent<engine::Image>().SetColor(engine::Color{1, 1, 1, 0});
-  Node& handle = node.AddChild("Handle");
-  handle.SetSize({104, 104});
-  std::string striker = GameData::GetName(2, 0);
-  handle.AddComponent<engine::Image>("Game/Striker/" + striker).SetRaycastTarget(false);
-  auto& slider = node.AddComponent<engine::Slider>();
-  slider.SetRange(0.0f, 1.0f);
-  slider.SetHandleNode(&handle);
-  slider.SetValueWithoutNotify(0.5f);
-  return slider;
+  return table_screen::AddStrikerSlider(canvas, name, y, PracticeBoardPicture("Slider"),
+                                        "Game/Striker/" + GameData::GetName(2, 0));
 }
 
 void AddScoreRule(Node& canvas) {
@@ -87,13 +69,8 @@ void AddScoreRule(Node& canvas) {
 PracticePanel& PracticePanel::Build(Node& canvas) {
   AddImage(canvas, "Background", PracticeBoardPicture("BG"), {0, 0}, {1200, 2140});
 
-  // The board picture is 1200 px for 12 board units; drawn 1000 wide.
-  TableBoard& board = TableBoard::Create(canvas);
-  Node& boardNode = board.GetNode();
-  boardNode.SetLocalScale(1000.0f / TableBoard::kPicturePixels);
-  boardNode.SetLocalPosition({0, kBoardY * kUnit});
+  TableBoard& board = table_screen::AddBoard(canvas);
   board.BoardImage().SetPath(PracticeBoardPicture("Board"));
-  board.BoardImage().SetRaycastTarget(false);
   ShotInput& shot = board.PieceRoot().AddComponent<ShotInput>();
 
   engine::Slider& bottom = AddSlider(canvas, "BottomSlider", kBottomSliderY);
@@ -108,11 +85,7 @@ PracticePanel& PracticePanel::Build(Node& canvas) {
   aiInfo.GetNode().SetLocalPosition({0, kTopPanelY});
 
   // The top bar: settings on the left, the rule set's name, Freestyle's points.
-  Node& settings = canvas.AddChild("SettingButton");
-  settings.SetLocalPosition({-460, kTopBarY});
-  settings.SetSize({110, 110});
-  settings.AddComponent<engine::Image>("Sprites/Table/SettingButton");
-  auto& settingButton = settings.AddComponent<engine::Button>();
+  engine::Button& settingButton = table_screen::AddSettingButton(canvas);
   engine::Text& title = AddText(canvas, "Title", "", {-130, kTopBarY}, {520, 70}, 44, hud_build::kCream);
   title.SetFont("Bold");
   title.SetOutline(hud_build::kInk);

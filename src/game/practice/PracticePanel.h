@@ -14,6 +14,7 @@
 #include "core/GameTypes.h"
 #include "engine/base/Vector.h"
 #include "game/hud/GamePanelBase.h"
+#include "game/hud/TableScreenBuild.h"
 
 namespace engine {
 class Node;
@@ -25,10 +26,8 @@ class TableBoard;
 
 class PracticePanel : public GamePanelBase {
  public:
-  // Layout units per board unit: the 12-unit board picture drawn 1000 wide.
-  static constexpr float kUnit = 1000.0f / 12.0f;
-  // The board's centre, in board units below the canvas centre.
-  static constexpr float kBoardY = -0.5f;
+  static constexpr float kUnit = table_screen::kUnit;
+  static constexpr float kBoardY = table_screen::kBoardY;
   static constexpr float kBottomSliderY = -610.0f;
   static constexpr float kTopSliderY = 530.0f;
 
