@@ -2,31 +2,19 @@
 
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
-#include "engine/node/SceneTree.h"
 #include "engine/node/Text.h"
 #include "game/GameLogic.h"
-#include "game/hud/GamePanelBase.h"
 #include "game/hud/HudBuild.h"
 #include "game/hud/HudText.h"
 #include "game/hud/TestModeBar.h"
 #include "game/match/GameManager.h"
 #include "game/match/GamePanel.h"
 #include "ui/QuitRequest.h"
+#include "ui/TableScene.h"
 #include "ui/popup/PopupManager.h"
-#include "ui/popups/PopupTemplates.h"
-
-namespace {
-
-void ShowSettings() {
-  if (PopupManager* manager = PopupManager::Instance()) manager->Show(PopupType::SettingGame);
-}
-
-}  // namespace
 
 void GameScene::BuildScene(engine::Node& root) {
-  RegisterPopupTemplates();
-  engine::Node& canvas = root.AddChild("Canvas");
-  canvas.SetSize({1080, 1920});
+  engine::Node& canvas = table_scene::CreateCanvas(root);
   GamePanel& panel = GamePanel::Build(canvas);
   GameManager& manager = canvas.AddChild("GameManager").AddComponent<GameManager>();
   manager.gp = &panel;
@@ -39,7 +27,7 @@ void GameScene::BuildScene(engine::Node& root) {
   PopupManager::Create(canvas);
   GameScene& scene = canvas.AddComponent<GameScene>();
 
-  GamePanelBase::settingRequest = &ShowSettings;
+  table_scene::InstallSettingsButton();
   // The result screen takes this over once it exists; until then the
   // decided match ends in a plain notice over the table.
   const std::weak_ptr<void> life = canvas.LifeToken();
@@ -67,12 +55,7 @@ void GameScene::ShowResult(bool playerWon) {
 
 void GameScene::Update(float deltaTime) {
   (void)deltaTime;
-  if (!GetNode().Tree().BackPressedThisFrame()) return;
-  if (PopupManager* manager = PopupManager::Instance()) {
-    manager->RouteBackKey([this] { OnESCBtnClick(); });
-  } else {
-    OnESCBtnClick();
-  }
+  table_scene::RouteBackKey(GetNode(), [this] { OnESCBtnClick(); });
 }
 
 void GameScene::OnESCBtnClick() {
@@ -80,10 +63,7 @@ void GameScene::OnESCBtnClick() {
     SceneFlow::GoHome();
     return;
   }
-  ShowSettings();
+  table_scene::ShowSettings();
 }
 
-void GameScene::OnDestroy() {
-  GamePanelBase::settingRequest = nullptr;
-  GameLogic::onMatchDecided = nullptr;
-}
+void GameScene::OnDestroy() { table_scene::ReleaseHooks(); }
