@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SimArgs.h"
+#include "TableReferee.h"
 #include "core/EventCallback.h"
 #include "core/EventManager.h"
 #include "core/ShareClass.h"
@@ -91,56 +92,25 @@ ShotOptions ReadOptions(const std::vector<std::string>& args) {
   return o;
 }
 
-// Listens to the table's events for one shot, as the match controller would.
-class ShotReferee {
+// What one shot pocketed and the first foul the rules called.
+class ShotReferee final : public TableReferee {
  public:
-  ShotReferee(TableBoard& board, GameLogic& logic) : board_(board), logic_(logic) {
-    EventManager::StartListening(table_events::kGoal, EventCallback<Ball*, Hole*>(this, &ShotReferee::OnGoal));
-    EventManager::StartListening(table_events::kFoul, EventCallback<std::string>(this, &ShotReferee::OnFoul));
-    EventManager::StartListening(table_events::kResetBall,
-                                 EventCallback<BallType, engine::Vector3>(this, &ShotReferee::OnResetBall));
-    EventManager::StartListening(table_events::kResetPreviouslyBall,
-                                 EventCallback<BallType, RoleType>(this, &ShotReferee::OnResetPreviouslyBall));
-    EventManager::StartListening(table_events::kResetQueen, EventCallback<RoleType>(this, &ShotReferee::OnResetQueen));
-  }
-  ~ShotReferee() {
-    EventManager::StopListening(table_events::kGoal, EventCallback<Ball*, Hole*>(this, &ShotReferee::OnGoal));
-    EventManager::StopListening(table_events::kFoul, EventCallback<std::string>(this, &ShotReferee::OnFoul));
-    EventManager::StopListening(table_events::kResetBall,
-                                EventCallback<BallType, engine::Vector3>(this, &ShotReferee::OnResetBall));
-    EventManager::StopListening(table_events::kResetPreviouslyBall,
-                                EventCallback<BallType, RoleType>(this, &ShotReferee::OnResetPreviouslyBall));
-    EventManager::StopListening(table_events::kResetQueen, EventCallback<RoleType>(this, &ShotReferee::OnResetQueen));
-  }
-  ShotReferee(const ShotReferee&) = delete;
-  ShotReferee& operator=(const ShotReferee&) = delete;
-
+  using TableReferee::TableReferee;
   json pocketed = json::array();
   json foul = nullptr;
   bool strikerPocketed = false;
 
  private:
-  void OnGoal(Ball* ball, Hole* hole) {
-    if (ball->IsStriker()) strikerPocketed = true;
-    pocketed.push_back({{"type", TypeName(ball->type)},
-                        {"index", ball->index},
-                        {"pocket", hole->index},
+  void Pocketed(Ball& ball, Hole& hole) override {
+    if (ball.IsStriker()) strikerPocketed = true;
+    pocketed.push_back({{"type", TypeName(ball.type)},
+                        {"index", ball.index},
+                        {"pocket", hole.index},
                         {"time", std::round(board_.World().Time() * 100.0) / 100.0}});
-    logic_.OnGoal(ball, hole);
   }
-  void OnFoul(std::string key) {
+  void FoulCalled(std::string key) override {
     if (foul.is_null()) foul = std::move(key);
   }
-  // Returned pieces fly in from beyond that side's edge of the board.
-  static engine::Vector3 SideStart(RoleType role) {
-    return engine::Vector3{0.0f, role == RoleType::Player ? -6.0f : 6.0f, 0.0f} + ShareClass::BoardOffset;
-  }
-  void OnResetBall(BallType type, engine::Vector3 from) { board_.ResetNowBall(type, from); }
-  void OnResetPreviouslyBall(BallType type, RoleType role) { board_.ResetPreviouslyBall(type, SideStart(role)); }
-  void OnResetQueen(RoleType role) { board_.ResetQueen(SideStart(role)); }
-
-  TableBoard& board_;
-  GameLogic& logic_;
 };
 
 double Rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 10000.0; }

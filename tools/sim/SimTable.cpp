@@ -1,5 +1,7 @@
 #include "SimTable.h"
 
+#include "TableReferee.h"
+
 #include <utility>
 
 #include "core/EventCallback.h"
@@ -37,55 +39,24 @@ bool AnyPieceReturning() {
 
 }  // namespace
 
-// Listens to the table's events for the whole match, as the match
-// controller would.
-class SimTable::Referee {
+// Counts what one strike did, for the whole match.
+class SimTable::Referee final : public TableReferee {
  public:
-  Referee(TableBoard& board, GameLogic& logic) : board_(board), logic_(logic) {
-    EventManager::StartListening(table_events::kGoal, EventCallback<Ball*, Hole*>(this, &Referee::OnGoal));
-    EventManager::StartListening(table_events::kFoul, EventCallback<std::string>(this, &Referee::OnFoul));
-    EventManager::StartListening(table_events::kResetBall,
-                                 EventCallback<BallType, engine::Vector3>(this, &Referee::OnResetBall));
-    EventManager::StartListening(table_events::kResetPreviouslyBall,
-                                 EventCallback<BallType, RoleType>(this, &Referee::OnResetPreviouslyBall));
-    EventManager::StartListening(table_events::kResetQueen, EventCallback<RoleType>(this, &Referee::OnResetQueen));
-  }
-  ~Referee() {
-    EventManager::StopListening(table_events::kGoal, EventCallback<Ball*, Hole*>(this, &Referee::OnGoal));
-    EventManager::StopListening(table_events::kFoul, EventCallback<std::string>(this, &Referee::OnFoul));
-    EventManager::StopListening(table_events::kResetBall,
-                                EventCallback<BallType, engine::Vector3>(this, &Referee::OnResetBall));
-    EventManager::StopListening(table_events::kResetPreviouslyBall,
-                                EventCallback<BallType, RoleType>(this, &Referee::OnResetPreviouslyBall));
-    EventManager::StopListening(table_events::kResetQueen, EventCallback<RoleType>(this, &Referee::OnResetQueen));
-  }
-  Referee(const Referee&) = delete;
-  Referee& operator=(const Referee&) = delete;
-
+  using TableReferee::TableReferee;
   StrikeOutcome shot;
 
  private:
-  void OnGoal(Ball* ball, Hole* hole) {
-    if (ball->IsStriker())
+  void Pocketed(Ball& ball, Hole& hole) override {
+    (void)hole;
+    if (ball.IsStriker())
       shot.strikerPocketed = true;
     else
       ++shot.pocketed;
-    logic_.OnGoal(ball, hole);
   }
-  void OnFoul(std::string key) {
+  void FoulCalled(std::string key) override {
     shot.foul = true;
     shot.foulKeys.push_back(std::move(key));
   }
-  // Returned pieces fly in from beyond that side's edge of the board.
-  static engine::Vector3 SideStart(RoleType role) {
-    return engine::Vector3{0.0f, role == RoleType::Player ? -6.0f : 6.0f, 0.0f} + ShareClass::BoardOffset;
-  }
-  void OnResetBall(BallType type, engine::Vector3 from) { board_.ResetNowBall(type, from); }
-  void OnResetPreviouslyBall(BallType type, RoleType role) { board_.ResetPreviouslyBall(type, SideStart(role)); }
-  void OnResetQueen(RoleType role) { board_.ResetQueen(SideStart(role)); }
-
-  TableBoard& board_;
-  GameLogic& logic_;
 };
 
 SimTable::SimTable(Mode mode, bool sixBall, std::uint64_t seed, bool playerFirst,
