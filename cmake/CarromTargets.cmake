@@ -1,7 +1,15 @@
 # Shared build settings for every target of our own.
 
+# Warnings are shown by every build; only CI (make test) turns them into errors,
+# so an optimiser's false alarm on another compiler or build type never stops
+# an ordinary build.
+option(CARROM_WERROR "Treat compiler warnings as errors" OFF)
+
 add_library(carrom_options INTERFACE)
-target_compile_options(carrom_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_compile_options(carrom_options INTERFACE -Wall -Wextra -Wpedantic)
+if(CARROM_WERROR)
+  target_compile_options(carrom_options INTERFACE -Werror)
+endif()
 if(CARROM_SANITIZE)
   target_compile_options(carrom_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
