@@ -25,6 +25,7 @@
 #include "engine/base/Random.h"
 #include "engine/node/SceneTree.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DeviceClock.h"
 #include "ui/QuitRequest.h"
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
 
   const std::string dataDir = engine::DataDirectory(options.dataDir);
   if (dataDir.empty()) return Fail("no usable data folder (see the message above); try --data-dir DIR", 1);
+  // Held until main returns (the kernel lets go of it at any exit). A second
+  // copy of the game on the same folder runs read-only, saying so once.
+  const engine::DataFolderLock folderLock = engine::ClaimDataFolder(dataDir);
   engine::OpenPrefs(dataDir + "prefs.json");
   GameData::SetDataDirectory(dataDir);
 

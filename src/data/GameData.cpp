@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/DataReadOnly.h"
 #include "engine/prefs/FileSystem.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DeviceClock.h"
@@ -155,11 +156,13 @@ bool GameData::SaveData() {
     }
     return true;
   }
-  if (!state.writable) return false;
+  // Another copy of the game holds the data folder: its saves and ours
+  // would undo each other, so this one plays from memory (said at start-up).
+  if (!state.writable || engine::DataReadOnly()) return false;
   std::string error;
   if (!engine::WriteFileAtomically(game_data_detail::Files(), path, SaveFile::Write(tree), error)) {
-    engine::LogError("save file: cannot write " + path + " (" + error +
-                     "); the previous file is intact and the change is kept in memory");
+    // The error says whether the previous file is known to be intact.
+    engine::LogError("save file: cannot write " + path + " (" + error + "); the change is kept in memory");
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 // Nothing the player owns is lost when the disk or the file goes wrong.
 
 #include "DataTestSupport.h"
+#include "engine/prefs/DataReadOnly.h"
 #include "engine/prefs/FileSystem.h"
 
 namespace {
@@ -44,12 +45,12 @@ TEST_F(MemoryDiskTest, FailedWriteLeavesThePreviousFileLoadable) {
   GameData::SetCoin(500);
   const std::string before = disk.files.at(path);
   for (auto* faults : {&disk.failWrites, &disk.failRenames}) {
-    faults->insert(path + ".tmp");
+    faults->insert(path + ".tmp*");
     logged.clear();
     GameData::SetCoin(600);
     EXPECT_EQ(GameData::Coin(), 600) << "the change stays in memory";
     EXPECT_EQ(disk.files.at(path), before);
-    EXPECT_EQ(disk.files.count(path + ".tmp"), 0u);
+    EXPECT_EQ(disk.files.size(), 1u) << "no temporary left behind";
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("previous file is intact"), std::string::npos) << logged[0];
     faults->clear();
@@ -78,6 +79,25 @@ TEST_F(MemoryDiskTest, FileThatCannotBeReadIsLeftAlone) {
   GameData::SetCoin(5);
   EXPECT_EQ(disk.files.at(path), R"({"userData":{"coin":4321}})");
   EXPECT_EQ(disk.files.size(), 1u) << "nothing set aside";
+}
+
+TEST_F(MemoryDiskTest, ReadOnlyDataFolderIsNeverWritten) {
+  // Another copy of the game holds the folder: this one plays from memory.
+  disk.files[path] = R"({"userData":{"coin":4321}})";
+  engine::SetDataReadOnly("another copy of the game is using the data folder /data");
+  EXPECT_EQ(GameData::Coin(), 4321);
+  GameData::SetCoin(5);
+  EXPECT_FALSE(GameData::SaveData());
+  EXPECT_EQ(GameData::Coin(), 5);
+  EXPECT_TRUE(logged.empty()) << "said once at start-up, not at every save";
+
+  // Nor is an unreadable file set aside, nor a missing one created.
+  disk.files[path] = "{broken";
+  GameData::SetDataDirectory("/data");
+  EXPECT_EQ(GameData::Coin(), 1000);
+  GameData::SetDataDirectory("/elsewhere");
+  EXPECT_EQ(GameData::Coin(), 1000);
+  EXPECT_EQ(disk.files, (std::map<std::string, std::string>{{path, "{broken"}}));
 }
 
 }  // namespace

@@ -21,6 +21,14 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+bool Hits(const std::set<std::string>& faults, const std::string& path) {
+  if (faults.count(path) != 0) return true;
+  for (const auto& fault : faults)
+    if (!fault.empty() && fault.back() == '*' && path.compare(0, fault.size() - 1, fault, 0, fault.size() - 1) == 0)
+      return true;
+  return false;
+}
+
 class PosixFileSystem final : public FileSystem {
  public:
   ReadStatus Read(const std::string& path, std::string& contents, std::string& error) override {
@@ -47,33 +55,39 @@ class PosixFileSystem final : public FileSystem {
     return ReadStatus::Ok;
   }
 
-  bool WriteSynced(const std::string& path, const std::string& contents, std::string& error) override {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  CreateStatus CreateSynced(const std::string& path, const std::string& contents, std::string& error) override {
+    // O_EXCL: two writers never share one file, and a name that is taken
+    // (another writer's temporary) is never truncated.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
+      if (errno == EEXIST) return CreateStatus::Exists;
       error = Describe("cannot create", path);
-      return false;
+      return CreateStatus::Failed;
     }
+    // The file is ours alone: on any failure it goes, so no half-written
+    // file is left behind.
+    const auto fail = [&](const char* what) {
+      error = Describe(what, path);
+      ::close(fd);
+      ::unlink(path.c_str());
+      return CreateStatus::Failed;
+    };
     std::size_t written = 0;
     while (written < contents.size()) {
       const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
       if (n < 0) {
         if (errno == EINTR) continue;
-        error = Describe("cannot write", path);
-        ::close(fd);
-        return false;
+        return fail("cannot write");
       }
       written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-      error = Describe("cannot flush", path);
-      ::close(fd);
-      return false;
-    }
+    if (::fsync(fd) != 0) return fail("cannot flush");
     if (::close(fd) != 0) {
       error = Describe("cannot close", path);
-      return false;
+      ::unlink(path.c_str());
+      return CreateStatus::Failed;
     }
-    return true;
+    return CreateStatus::Ok;
   }
 
   bool Rename(const std::string& from, const std::string& to, std::string& error) override {
@@ -105,7 +119,7 @@ FileSystem& RealFileSystem() {
 }
 
 ReadStatus MemoryFileSystem::Read(const std::string& path, std::string& contents, std::string& error) {
-  if (failReads.count(path) != 0) {
+  if (Hits(failReads, path)) {
     error = "cannot read " + path + ": simulated fault";
     return ReadStatus::Failed;
   }
@@ -115,18 +129,20 @@ ReadStatus MemoryFileSystem::Read(const std::string& path, std::string& contents
   return ReadStatus::Ok;
 }
 
-bool MemoryFileSystem::WriteSynced(const std::string& path, const std::string& contents, std::string& error) {
-  if (failWrites.count(path) != 0) {
+CreateStatus MemoryFileSystem::CreateSynced(const std::string& path, const std::string& contents,
+                                            std::string& error) {
+  if (files.count(path) != 0) return CreateStatus::Exists;
+  if (Hits(failWrites, path)) {
     error = "cannot write " + path + ": simulated fault";
-    return false;
+    return CreateStatus::Failed;
   }
   files[path] = contents;
-  return true;
+  return CreateStatus::Ok;
 }
 
 bool MemoryFileSystem::Rename(const std::string& from, const std::string& to, std::string& error) {
   const auto found = files.find(from);
-  if (failRenames.count(from) != 0 || found == files.end()) {
+  if (Hits(failRenames, from) || found == files.end()) {
     error = "cannot rename " + from + " to " + to + (found == files.end() ? ": no such file" : ": simulated fault");
     return false;
   }

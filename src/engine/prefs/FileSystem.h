@@ -10,14 +10,17 @@
 namespace engine {
 
 enum class ReadStatus { Ok, NotFound, Failed };
+enum class CreateStatus { Ok, Exists, Failed };
 
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
   // Whole-file read. On Failed, error says why.
   virtual ReadStatus Read(const std::string& path, std::string& contents, std::string& error) = 0;
-  // Creates or truncates, writes everything, flushes it to the disk.
-  virtual bool WriteSynced(const std::string& path, const std::string& contents, std::string& error) = 0;
+  // Creates `path`, which must not exist yet, writes everything and flushes
+  // it to the disk. Exists: something else holds that name and was left as
+  // it is. Failed: error says why, and nothing is left at `path`.
+  virtual CreateStatus CreateSynced(const std::string& path, const std::string& contents, std::string& error) = 0;
   // Replaces `to` with `from` in one step (POSIX rename).
   virtual bool Rename(const std::string& from, const std::string& to, std::string& error) = 0;
   virtual bool Exists(const std::string& path) = 0;
@@ -34,14 +37,17 @@ FileSystem& RealFileSystem();
 class MemoryFileSystem : public FileSystem {
  public:
   ReadStatus Read(const std::string& path, std::string& contents, std::string& error) override;
-  bool WriteSynced(const std::string& path, const std::string& contents, std::string& error) override;
+  CreateStatus CreateSynced(const std::string& path, const std::string& contents, std::string& error) override;
   bool Rename(const std::string& from, const std::string& to, std::string& error) override;
   bool Exists(const std::string& path) override { return files.count(path) != 0; }
   void Remove(const std::string& path) override { files.erase(path); }
   void SyncFolderOf(const std::string&) override {}
 
   std::map<std::string, std::string> files;
-  // Paths whose read, write or rename (as source) fails, to simulate faults.
+  // Paths whose read, creation or rename (as source) fails, to simulate
+  // faults. An entry ending in '*' stands for every path that starts with
+  // the rest, such as "/data/prefs.json.tmp*" for all of that file's
+  // temporaries, whose names change with every write.
   std::set<std::string> failReads, failWrites, failRenames;
 };
 

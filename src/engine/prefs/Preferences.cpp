@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/DataReadOnly.h"
 #include "engine/prefs/PrefsFormat.h"
 
 namespace engine {
@@ -22,23 +23,28 @@ void Preferences::Load() {
   std::string error;
   const ReadStatus status = fileSystem_->Read(path_, text, error);
   if (status == ReadStatus::NotFound) return;
-  std::string problem = error;
-  if (status == ReadStatus::Ok) {
-    ParsedPrefs parsed = ParsePrefs(text);
-    if (parsed.ok) {
-      entries_ = std::move(parsed.entries);
-      return;
-    }
-    problem = parsed.error;
+  if (status == ReadStatus::Failed) {
+    // Only opening or reading failed (permissions, a folder in its place,
+    // a disk error): the file may be perfectly good, so it stays as it is
+    // and nothing is written over it.
+    writable_ = false;
+    LogError("preferences: cannot read " + path_ + " (" + error +
+             "); leaving it untouched and keeping changes in memory only until the next start");
+    return;
+  }
+  ParsedPrefs parsed = ParsePrefs(text);
+  if (parsed.ok) {
+    entries_ = std::move(parsed.entries);
+    return;
   }
   setAsidePath_ = SetAsideUnreadable(*fileSystem_, path_, error);
   if (setAsidePath_.empty()) {
     writable_ = false;
-    LogError("preferences: " + path_ + " cannot be read (" + problem + ") nor moved aside (" + error +
+    LogError("preferences: " + path_ + " cannot be read (" + parsed.error + ") nor moved aside (" + error +
              "); changes are kept in memory only until the next start");
     return;
   }
-  LogWarning("preferences: " + path_ + " cannot be read (" + problem + "); kept as " + setAsidePath_ +
+  LogWarning("preferences: " + path_ + " cannot be read (" + parsed.error + "); kept as " + setAsidePath_ +
              ", starting with no preferences");
 }
 
@@ -108,7 +114,7 @@ bool Preferences::Save() { return Store(); }
 
 bool Preferences::Store() {
   if (!IsPersistent()) return true;
-  if (!writable_) {
+  if (!writable_ || DataReadOnly()) {
     unsaved_ = true;
     return false;
   }

@@ -19,8 +19,10 @@ class Preferences {
  public:
   // In memory only: nothing is read or written.
   Preferences() = default;
-  // Loads `path` now (missing: empty store). A file that cannot be read is
-  // moved aside as "<path>.corrupt-<time>" and the store starts empty.
+  // Loads `path` now (missing: empty store). A file that was read but holds
+  // no preferences is moved aside as "<path>.corrupt-<time>" and the store
+  // starts empty. A file that cannot be opened or read at all is left
+  // untouched: the store starts empty and writes nothing this run.
   // fileSystem is not owned; null means the real one.
   explicit Preferences(std::string path, FileSystem* fileSystem = nullptr);
 
@@ -31,6 +33,8 @@ class Preferences {
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
 
   // --- Changing; each writes the file and answers whether that worked.
+  // While the file is not written (see above, or DataReadOnly) a change is
+  // kept in memory and the answer is false.
   bool SetInt(const std::string& key, int value);
   // Non-finite values have no JSON form and are refused (logged, false).
   bool SetFloat(const std::string& key, float value);
@@ -58,8 +62,9 @@ class Preferences {
   nlohmann::json entries_ = nlohmann::json::object();
   std::string setAsidePath_;
   bool unsaved_ = false;
-  // False when an unreadable file could not be moved aside: writing would
-  // replace it, so changes stay in memory for this run.
+  // False when the file could not be read, or was unreadable and could not
+  // be moved aside: writing would replace it, so changes stay in memory for
+  // this run.
   bool writable_ = true;
 };
 
