@@ -33,7 +33,8 @@ void QuietLogs() {
 }
 
 // The file as a reader finds it: whole (it parses and its padding is all
-// there), or not. `counter` gets the named count when whole.
+// there), or not. `counter` gets the named count when whole (0 before the
+// first count was saved).
 bool ReadWhole(const std::string& path, const char* counterKey, int& counter) {
   std::string text;
   std::string error;
@@ -43,7 +44,12 @@ bool ReadWhole(const std::string& path, const char* counterKey, int& counter) {
   const auto pad = parsed.entries.find("pad");
   const auto count = parsed.entries.find(counterKey);
   if (pad == parsed.entries.end() || !pad->is_string() || pad->get<std::string>().size() != kPadding) return false;
-  if (count == parsed.entries.end() || !count->is_number_integer()) return false;
+  // The first save holds only the padding: no count yet.
+  if (count == parsed.entries.end()) {
+    counter = 0;
+    return true;
+  }
+  if (!count->is_number_integer()) return false;
   counter = count->get<int>();
   return true;
 }
