@@ -28,8 +28,8 @@ void Preferences::Load() {
     // a disk error): the file may be perfectly good, so it stays as it is
     // and nothing is written over it.
     writable_ = false;
-    LogError("preferences: cannot read " + path_ + " (" + error +
-             "); leaving it untouched and keeping changes in memory only until the next start");
+    LogError("preferences: " + error +
+             "; leaving the file untouched and keeping changes in memory only until the next start");
     return;
   }
   ParsedPrefs parsed = ParsePrefs(text);
