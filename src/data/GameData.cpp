@@ -77,11 +77,12 @@ void KeepRepairedCopy(const std::string& path, const std::string& text, const st
   const std::string count = std::to_string(repairs.size()) + (repairs.size() == 1 ? " value" : " values");
   if (state.repairedCopyPath.empty()) {
     state.writable = false;
-    engine::LogError("save file: " + path + " has " + count + " that had to be replaced, and no copy of it can be kept (" +
-                     error + "); playing with the replaced values, kept in memory only until the next start");
+    engine::LogError("save file: " + path + " has " + count +
+                     " that had to be replaced, and no copy of it can be kept (" + error +
+                     "); playing with the replaced values, kept in memory only until the next start");
   } else {
-    engine::LogWarning("save file: " + path + " has " + count + " that had to be replaced; the file as it was is kept as " +
-                       state.repairedCopyPath);
+    engine::LogWarning("save file: " + path + " has " + count +
+                       " that had to be replaced; the file as it was is kept as " + state.repairedCopyPath);
   }
   for (std::size_t i = 0; i < repairs.size() && i < kLinesShown; ++i)
     engine::LogWarning("save file: " + repairs[i]);

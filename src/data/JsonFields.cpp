@@ -89,8 +89,8 @@ void JsonFields::Read(const nlohmann::json& object, const char* key, const std::
   if (value == nullptr) return;
   if (ToInt(*value, out)) return;
   if (NearestInt(*value, out)) {
-    problems_.push_back(where + "." + key + " was " + Excerpt(*value) + ", more than a whole number can hold here; now " +
-                        std::to_string(out));
+    problems_.push_back(where + "." + key + " was " + Excerpt(*value) +
+                        ", more than a whole number can hold here; now " + std::to_string(out));
     return;
   }
   WrongType(where, key, "a whole number", *value);

@@ -102,9 +102,10 @@ class Ranges {
     std::string kept = UserNameText::Capped(name);
     if (kept == name) return;
     const std::size_t length = UserNameText::Length(name);
-    repairs_.push_back(where + " was " + JsonFields::Excerpt(name) + " (" + std::to_string(length) +
-                       " characters" + (length > UserNameText::kMaxLength ? "" : ", some not UTF-8") +
-                       "); now " + JsonFields::Excerpt(kept));
+    repairs_.push_back(where + " was " + JsonFields::Excerpt(name) + " (" + std::to_string(length) + " characters); " +
+                       (length > UserNameText::kMaxLength
+                            ? "cut to the first " + std::to_string(UserNameText::kMaxLength)
+                            : std::string("bytes that are not UTF-8 are now U+FFFD")));
     name = std::move(kept);
   }
 
@@ -320,10 +321,14 @@ void BringIntoRange(Data& data, const StaticConfig::EquipData& catalogue, std::v
 
   Stats& stats = data.stats;
   const std::pair<const char*, int*> counters[] = {
-      {"winnings", &stats.winnings},     {"played", &stats.played},
-      {"won", &stats.won},               {"winStreak", &stats.winStreak},
-      {"bestWinStreak", &stats.bestWinStreak}, {"failStreak", &stats.failStreak},
-      {"chestCount", &stats.chestCount}, {"dailyChestCount", &stats.dailyChestCount},
+      {"winnings", &stats.winnings},
+      {"played", &stats.played},
+      {"won", &stats.won},
+      {"winStreak", &stats.winStreak},
+      {"bestWinStreak", &stats.bestWinStreak},
+      {"failStreak", &stats.failStreak},
+      {"chestCount", &stats.chestCount},
+      {"dailyChestCount", &stats.dailyChestCount},
       {"rewardADCount", &stats.rewardADCount},
   };
   for (const auto& [key, value] : counters) ranges.AtLeast(std::string("stats.") + key, *value, 0);

@@ -9,9 +9,9 @@
 
 namespace UserNameText {
 
-// As long as a phone keyboard's name field comfortably shows; the profile
-// and the table draw it on one line.
-constexpr std::size_t kMaxLength = 20;
+// What a phone game's name field usually allows. It bounds the text the
+// screens draw; fitting it into a given box is theirs to do.
+constexpr std::size_t kMaxLength = 16;
 
 std::size_t Length(const std::string& name);
 // Valid UTF-8 with each broken sequence as U+FFFD, at most kMaxLength

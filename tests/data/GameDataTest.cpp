@@ -86,7 +86,8 @@ TEST_F(GameDataTest, ProfileChangesAreSavedAndSurviveARestart) {
   EXPECT_EQ(GameData::UnlockAvatar().back(), 30);
 }
 
-TEST_F(GameDataTest, UserNameIsHeldToTwentyCharactersNeverCutInsideOne) {
+TEST_F(GameDataTest, UserNameIsHeldToItsLengthNeverCutInsideACharacter) {
+  const int cap = static_cast<int>(GameData::kMaxUserNameLength);
   const auto repeat = [](const std::string& text, int times) {
     std::string out;
     for (int i = 0; i < times; ++i) out += text;
@@ -96,16 +97,16 @@ TEST_F(GameDataTest, UserNameIsHeldToTwentyCharactersNeverCutInsideOne) {
     std::string given, kept;
   } cases[] = {
       {"Ravi", "Ravi"},
-      {std::string(20, 'a'), std::string(20, 'a')},
-      {std::string(21, 'a'), std::string(20, 'a')},
-      {std::string(1000000, 'x'), std::string(20, 'x')},
-      {repeat("é", 25), repeat("é", 20)},
-      {repeat("✓", 19) + "ab", repeat("✓", 19) + "a"},
-      {repeat("😀", 21), repeat("😀", 20)},
+      {repeat("a", cap), repeat("a", cap)},
+      {repeat("a", cap + 1), repeat("a", cap)},
+      {std::string(1000000, 'x'), repeat("x", cap)},
+      {repeat("é", cap + 5), repeat("é", cap)},
+      {repeat("✓", cap - 1) + "ab", repeat("✓", cap - 1) + "a"},
+      {repeat("😀", cap + 1), repeat("😀", cap)},
       // Broken bytes become U+FFFD, as the file would store them: one per
       // broken sequence, each counted as a character.
       {"Zoë\xff", "Zoë\uFFFD"},
-      {repeat("\xE2\x82", 30), repeat("\uFFFD", 20)},
+      {repeat("\xE2\x82", cap + 10), repeat("\uFFFD", cap)},
       {"a\xC0\x80" "b", "a\uFFFD\uFFFDb"},  // an overlong form is not UTF-8
       {"", ""},
   };

@@ -77,10 +77,10 @@ TEST_F(DataTest, ReplacedValuesAreLoggedAndTheFileIsCopiedBeforeItIsOverwritten)
        [] { return Numbers({GameData::stats().won, GameData::stats().chestCount}); }, "0 0",
        "stats.chestCount was -7; now 0"},
       {"a name of a million characters",
-       nlohmann::json{{"userInfo", {{"userName", std::string(1000000, 'x')}}}}.dump(), name, std::string(20, 'x'),
-       "userInfo.userName was \"" + std::string(39, 'x') + "… (1000000 characters)"},
+       nlohmann::json{{"userInfo", {{"userName", std::string(1000000, 'x')}}}}.dump(), name, std::string(16, 'x'),
+       "userInfo.userName was \"" + std::string(39, 'x') + "… (1000000 characters); cut to the first 16"},
       {"a name of 25 two-byte characters", R"({"userInfo":{"userName":")" + Repeat("é", 25) + R"("}})", name,
-       Repeat("é", 20), "userInfo.userName was \"" + Repeat("é", 19) + "… (25 characters)"},
+       Repeat("é", 16), "userInfo.userName was \"" + Repeat("é", 19) + "… (25 characters)"},
   };
   for (const Case& c : cases) {
     WriteAll(SavePath(), c.file);
