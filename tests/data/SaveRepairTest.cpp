@@ -21,7 +21,10 @@ std::string Repeat(const std::string& text, int times) {
 
 std::string Numbers(std::initializer_list<int> values) {
   std::string out;
-  for (int value : values) out += (out.empty() ? "" : " ") + std::to_string(value);
+  for (int value : values) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(value);
+  }
   return out;
 }
 
