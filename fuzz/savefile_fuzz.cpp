@@ -1,5 +1,6 @@
-// Arbitrary bytes as the save file: reading never crashes, and whatever it
-// yields saves and reloads to the same tree and the same text.
+// Arbitrary bytes as the save file: reading and bringing the values into
+// range never crash, and whatever that yields saves and reloads to the same
+// tree and the same text with nothing left to repair.
 
 #include <cstddef>
 #include <cstdint>
@@ -45,17 +46,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const Data defaults = SaveFile::DefaultData(Catalogue(), "Guest12345");
   Data tree = defaults;
-  const SaveFile::ReadResult result = SaveFile::Read(bytes, tree);
+  SaveFile::ReadResult result = SaveFile::Read(bytes, tree);
   if (!result.ok) {
     Check(tree == defaults, "a file that is not a save file must leave the defaults untouched");
     return 0;
   }
+  SaveFile::BringIntoRange(tree, Catalogue(), result.problems);
 
   const std::string saved = SaveFile::Write(tree);
   Data reloaded = defaults;
-  const SaveFile::ReadResult again = SaveFile::Read(saved, reloaded);
+  SaveFile::ReadResult again = SaveFile::Read(saved, reloaded);
   Check(again.ok, "a saved tree must read again");
-  Check(again.problems.empty(), "a saved tree must have no wrong-typed values");
+  SaveFile::BringIntoRange(reloaded, Catalogue(), again.problems);
+  Check(again.problems.empty(), "a saved tree must have nothing to replace or bring into range");
   Check(reloaded == tree, "save and reload must give the same tree");
   Check(SaveFile::Write(reloaded) == saved, "save and reload must give the same text");
   return 0;

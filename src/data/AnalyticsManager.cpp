@@ -2,6 +2,7 @@
 
 #include "core/ShareClass.h"
 #include "data/GameData.h"
+#include "data/SaturatingInt.h"
 #include "engine/base/ProcessReset.h"
 
 namespace {
@@ -85,7 +86,8 @@ void AnalyticsManager::GameResultModeBet(bool win) {
 }
 
 void AnalyticsManager::VideoAds(const std::string& rewardType) {
-  ++GameData::stats().rewardADCount;
+  int& videos = GameData::stats().rewardADCount;
+  videos = saturating::Add(videos, 1);
   GameData::SaveData();
   const int played = GameData::stats().played;
   Send("VideoAdsShow");

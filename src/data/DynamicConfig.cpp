@@ -2,21 +2,38 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/ShareClass.h"
+#include "data/SaturatingInt.h"
 
 namespace DynamicConfig {
+namespace {
 
-void Equip::Unlock() {
+// Adds `cards` to `count`; whatever would pass the int limit is returned as
+// left over rather than dropped.
+int AddCards(int& count, int cards) {
+  const std::int64_t total = std::int64_t{count} + cards;
+  count = saturating::Clamp(total);
+  return static_cast<int>(total - count);
+}
+
+}  // namespace
+
+bool Equip::Unlock() {
+  const int price = UpgradeCount();
+  if (unlock || count < price) return false;
   unlock = true;
-  count -= UpgradeCount();
+  count -= price;
+  return true;
 }
 
 int Equip::GetReward(int cards) {
+  if (cards <= 0) return 0;
   if (unlock) return cards;
-  count += cards;
-  if (count < kCardsToUnlock) return 0;
-  const int surplus = count - kCardsToUnlock;
+  const int overflow = AddCards(count, cards);
+  if (count < kCardsToUnlock) return overflow;
+  const int surplus = saturating::Add(count - kCardsToUnlock, overflow);
   count = kCardsToUnlock;
   return surplus;
 }
@@ -29,33 +46,37 @@ int Striker::UpgradeCount() const {
   return table[static_cast<std::size_t>(level)];
 }
 
-void Striker::Unlock() {
-  // The requirement is read at level 0, before the level changes.
-  Equip::Unlock();
+bool Striker::Unlock() {
+  // The price is read at level 0, before the level changes.
+  if (!Equip::Unlock()) return false;
   level = 1;
+  return true;
 }
 
+int Striker::MaxOffset() const { return saturating::Sub(maxLv, level); }
+
 int Striker::GetReward(int cards) {
+  if (cards <= 0) return 0;
   const int offset = MaxOffset();
   if (offset <= 0) return cards;
-  count += cards;
+  const int overflow = AddCards(count, cards);
   // Far below the top (or still locked) a striker collects without limit;
   // one level below it, only the last upgrade's cards are kept.
-  if (offset != 1) return 0;
+  if (offset != 1) return overflow;
   const int requirement = UpgradeCount();
-  if (count <= requirement) return 0;
-  const int surplus = count - requirement;
+  if (count <= requirement) return overflow;
+  const int surplus = saturating::Add(count - requirement, overflow);
   count = requirement;
   return surplus;
 }
 
 void Striker::Upgrade(int property) {
-  count = std::max(0, count - UpgradeCount());
-  ++level;
+  count = std::max(0, saturating::Sub(count, UpgradeCount()));
+  level = saturating::Add(level, 1);
   switch (property) {
-    case 0: ++force; break;
-    case 1: ++aim; break;
-    case 2: ++time; break;
+    case 0: force = saturating::Add(force, 1); break;
+    case 1: aim = saturating::Add(aim, 1); break;
+    case 2: time = saturating::Add(time, 1); break;
     default: break;
   }
 }

@@ -20,10 +20,11 @@ struct Equip {
 
   // Cards needed for the next step.
   virtual int UpgradeCount() const { return kCardsToUnlock; }
-  // Owns the item and spends the cards (the caller checked there are enough).
-  virtual void Unlock();
+  // Owns the item and spends the cards. False, with nothing changed, when
+  // the item is owned already or the cards fall short.
+  virtual bool Unlock();
   // Takes `cards` cards; returns how many were left over (turned into gems
-  // by the caller).
+  // by the caller). A count that is not positive hands out nothing.
   virtual int GetReward(int cards);
 
   bool operator==(const Equip& other) const { return count == other.count && unlock == other.unlock; }
@@ -46,7 +47,7 @@ struct Striker : Equip {
 
   // The quality's card table at the current level (0 past its end).
   int UpgradeCount() const override;
-  void Unlock() override;
+  bool Unlock() override;
   int GetReward(int cards) override;
 
   // Spends the level's cards (never below 0), rises one level and adds a
@@ -54,7 +55,7 @@ struct Striker : Equip {
   void Upgrade(int property);
   bool CanUpgrade() const { return count >= UpgradeCount(); }
   // Levels still to gain before the top.
-  int MaxOffset() const { return maxLv - level; }
+  int MaxOffset() const;
 
   bool operator==(const Striker& other) const {
     return Equip::operator==(other) && level == other.level && force == other.force && aim == other.aim &&

@@ -1,9 +1,12 @@
 #include "data/GameData.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "core/EventManager.h"
 #include "data/GameDataState.h"
+#include "data/RepairedCopy.h"
+#include "data/SaturatingInt.h"
 #include "data/SaveFile.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
@@ -44,6 +47,13 @@ std::string FormatPrefsDate(const engine::DateTime& t) {
   return text;
 }
 
+// A spend larger than the balance takes nothing.
+bool AddToBalance(int& balance, int value) {
+  if (value < 0 && std::int64_t{balance} + value < 0) return false;
+  balance = saturating::Add(balance, value);
+  return true;
+}
+
 bool ParsePrefsDate(const std::string& text, engine::DateTime& out) {
   engine::DateTime t;
   char end = 0;
@@ -57,6 +67,30 @@ bool ParsePrefsDate(const std::string& text, engine::DateTime& out) {
   return engine::DateTime::ParseIso(iso, out);
 }
 
+// Keeps the file as it was read before the repaired tree replaces it, and
+// tells what was replaced. Without a copy the file is never overwritten.
+void KeepRepairedCopy(const std::string& path, const std::string& text, const std::vector<std::string>& repairs) {
+  // A file broken everywhere must not flood the log; the copy holds it all.
+  constexpr std::size_t kLinesShown = 20;
+  auto& state = GetState();
+  std::string error;
+  state.repairedCopyPath = RepairedCopy::Keep(game_data_detail::Files(), path, text, error);
+  const std::string count = std::to_string(repairs.size()) + (repairs.size() == 1 ? " value" : " values");
+  if (state.repairedCopyPath.empty()) {
+    state.writable = false;
+    engine::LogError("save file: " + path + " has " + count +
+                     " that had to be replaced, and no copy of it can be kept (" + error +
+                     "); playing with the replaced values, kept in memory only until the next start");
+  } else {
+    engine::LogWarning("save file: " + path + " has " + count +
+                       " that had to be replaced; the file as it was is kept as " + state.repairedCopyPath);
+  }
+  for (std::size_t i = 0; i < repairs.size() && i < kLinesShown; ++i)
+    engine::LogWarning("save file: " + repairs[i]);
+  if (repairs.size() > kLinesShown)
+    engine::LogWarning("save file: and " + std::to_string(repairs.size() - kLinesShown) + " more");
+}
+
 }  // namespace
 
 // --- Where things are
@@ -67,6 +101,7 @@ void GameData::SetDataDirectory(const std::string& folder) {
   if (!folder.empty() && folder.back() != '/') state.dataDirectory += '/';
   state.data.reset();
   state.setAsidePath.clear();
+  state.repairedCopyPath.clear();
   state.writable = true;
   state.warnedNotPersistent = false;
 }
@@ -99,6 +134,7 @@ void GameData::LoadData() {
   // The catalogue first: the default striker points come from it.
   Data loaded = SaveFile::DefaultData(equipConfig(), GetRandomPlayerName());
   state.setAsidePath.clear();
+  state.repairedCopyPath.clear();
   state.writable = true;
   const std::string path = dataPath();
   if (path.empty()) {
@@ -124,11 +160,12 @@ void GameData::LoadData() {
   }
 
   Data parsed = loaded;
-  const SaveFile::ReadResult result = SaveFile::Read(text, parsed);
+  SaveFile::ReadResult result = SaveFile::Read(text, parsed);
   if (result.ok) {
-    for (const auto& problem : result.problems) engine::LogWarning("save file " + path + ": " + problem);
     SaveFile::LinkCatalogue(parsed.equipData, equipConfig());
+    SaveFile::BringIntoRange(parsed, equipConfig(), result.problems);
     state.data = std::move(parsed);
+    if (!result.problems.empty()) KeepRepairedCopy(path, text, result.problems);
     return;
   }
 
@@ -169,6 +206,8 @@ bool GameData::SaveData() {
 }
 
 const std::string& GameData::SetAsidePath() { return GetState().setAsidePath; }
+
+const std::string& GameData::RepairedCopyPath() { return GetState().repairedCopyPath; }
 
 void GameData::Init() {
   engine::Preferences& prefs = engine::Prefs();
@@ -212,14 +251,16 @@ void GameData::SetGem(int value) {
   EventManager::TriggerEvent("GemChange", value);
 }
 
-void GameData::AddCoinData(int value) {
-  data().userData.coin += value;
+bool GameData::AddCoinData(int value) {
+  if (!AddToBalance(data().userData.coin, value)) return false;
   SaveData();
+  return true;
 }
 
-void GameData::AddGemData(int value) {
-  data().userData.gem += value;
+bool GameData::AddGemData(int value) {
+  if (!AddToBalance(data().userData.gem, value)) return false;
   SaveData();
+  return true;
 }
 
 // --- Test mode
@@ -262,7 +303,7 @@ std::vector<int>& GameData::UnlockFrame() { return data().userInfo.unlockFrame; 
 
 std::string GameData::UserName() { return data().userInfo.userName; }
 void GameData::SetUserName(const std::string& name) {
-  data().userInfo.userName = name;
+  data().userInfo.userName = UserNameText::Capped(name);
   SaveData();
 }
 

@@ -5,6 +5,10 @@
 // catalogue and its card rules. Every change saves the whole file before it
 // returns, written atomically; a file that cannot be read is kept beside it
 // as data.json.corrupt-<date-time> and the game starts from the defaults.
+// A file that reads but holds values that had to be replaced (a wrong type,
+// a number out of range, an over-long name) is copied byte for byte to
+// data.json.repaired-<date-time> before anything overwrites it, and each
+// replaced value is logged.
 //
 // Until SetDataDirectory is called (tests, tools) the data lives in memory
 // only. engine::ResetProcessState() forgets the tree, the catalogue and the
@@ -17,6 +21,7 @@
 #include "data/ChestReward.h"
 #include "data/SaveRecords.h"
 #include "data/StaticConfig.h"
+#include "data/UserNameText.h"
 
 namespace engine {
 class FileSystem;
@@ -47,14 +52,19 @@ class GameData {
   static bool SaveData();
   // The name an unreadable save file was kept under at the last load, or "".
   static const std::string& SetAsidePath();
+  // The name of the copy kept at the last load because values in the file
+  // had to be replaced, or "".
+  static const std::string& RepairedCopyPath();
 
   // --- Currencies
   static int Coin();
   static void SetCoin(int value);  // clamps at 0, saves, "CoinChange"(int)
   static int Gem();
   static void SetGem(int value);  // clamps at 0, saves, "GemChange"(int)
-  static void AddCoinData(int value);  // adds and saves, silently
-  static void AddGemData(int value);
+  // Adds (a negative value spends) and saves, silently. A spend larger than
+  // the balance takes nothing and returns false; gains stop at the int limit.
+  static bool AddCoinData(int value);
+  static bool AddGemData(int value);
 
   // --- Profile
   static bool Sound();
@@ -71,6 +81,9 @@ class GameData {
   static std::vector<int>& UnlockAvatar();
   static std::vector<int>& UnlockFrame();
   static std::string UserName();
+  // Keeps the first kMaxUserNameLength characters (code points) of `name`;
+  // a name read from the file is held to the same length.
+  static constexpr std::size_t kMaxUserNameLength = UserNameText::kMaxLength;
   static void SetUserName(const std::string& name);
   // Who opens the next match: true, false, true, ... (flips and saves).
   static bool PlayerFirst();
@@ -85,7 +98,8 @@ class GameData {
 
   // --- Level and statistics
   static int Level();
-  // At most one level per call; the surplus stays in exp.
+  // At most one level per call; the surplus stays in exp. A negative amount
+  // takes exp down to 0 at most.
   static void AddExp(int exp);
   static Stats& stats();
 
@@ -133,7 +147,10 @@ class GameData {
   static int GetEquipCount(const ChestReward& reward);
   static int GetUpgradleCount(int kind, int index);
   static int GetUpgradleCount(const ChestReward& reward);
-  static void UnlockEquip(int kind, int index);
+  // Owns the item and spends its cards, then saves. False, with nothing
+  // changed, when it is owned already, the cards fall short or there is no
+  // such item: the caller shows the shortage.
+  static bool UnlockEquip(int kind, int index);
   // Hands one reward to the player; `surplus` gets the cards left over.
   // `sync` sets coins and gems through the event-raising setters.
   static bool GetReward(const ChestReward& reward, bool sync, int& surplus);

@@ -4,6 +4,7 @@
 #include "data/EquipCatalogue.h"
 #include "data/GameData.h"
 #include "data/GameDataState.h"
+#include "data/SaturatingInt.h"
 #include "engine/base/Log.h"
 #include "engine/resources/AssetPaths.h"
 #include "engine/resources/TextResources.h"
@@ -171,18 +172,24 @@ int GameData::GetUpgradleCount(int kind, int index) {
 
 int GameData::GetUpgradleCount(const ChestReward& reward) { return GetUpgradleCount(reward.kind, reward.index); }
 
-void GameData::UnlockEquip(int kind, int index) {
+bool GameData::UnlockEquip(int kind, int index) {
   DynamicConfig::Equip* entry = GetEquip(kind, index);
-  if (entry == nullptr) return;
-  entry->Unlock();
+  if (entry == nullptr || !entry->Unlock()) return false;
   SaveData();
+  return true;
 }
 
 bool GameData::GetReward(const ChestReward& reward, bool sync, int& surplus) {
   surplus = 0;
+  if (reward.count < 0) {
+    // A reward never takes anything away, whatever a stored chest says.
+    engine::LogWarning("GetReward: a reward of " + std::to_string(reward.count) + " of kind " +
+                       std::to_string(reward.kind) + " hands out nothing");
+    return false;
+  }
   if (reward.kind == ItemKind::Coin) {
     if (sync) {
-      SetCoin(Coin() + reward.count);
+      SetCoin(saturating::Add(Coin(), reward.count));
     } else {
       AddCoinData(reward.count);
     }
@@ -190,7 +197,7 @@ bool GameData::GetReward(const ChestReward& reward, bool sync, int& surplus) {
   }
   if (reward.kind == ItemKind::Gem) {
     if (sync) {
-      SetGem(Gem() + reward.count);
+      SetGem(saturating::Add(Gem(), reward.count));
     } else {
       AddGemData(reward.count);
     }
@@ -253,7 +260,7 @@ bool GameData::ReachMax(int index) {
 
 int GameData::MaxOffset(const DynamicConfig::Striker& striker) {
   const StaticConfig::Striker* config = GetStriker(striker);
-  return (config != nullptr ? config->MaxLv() : striker.maxLv) - striker.level;
+  return saturating::Sub(config != nullptr ? config->MaxLv() : striker.maxLv, striker.level);
 }
 
 float GameData::StrikerForce() { return StrikerForce(StrikerIndex()); }

@@ -1,5 +1,6 @@
 // GameData: level, statistics, stakes, names and the match bookkeeping.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -7,6 +8,7 @@
 #include "data/AnalyticsManager.h"
 #include "data/GameData.h"
 #include "data/GameDataState.h"
+#include "data/SaturatingInt.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/resources/AssetPaths.h"
@@ -50,6 +52,8 @@ std::string ShortestDecimal(float value) {
   return std::string(text, result.ptr);
 }
 
+void Count(int& counter) { counter = saturating::Add(counter, 1); }
+
 }  // namespace
 
 // --- Level and statistics
@@ -58,8 +62,8 @@ int GameData::Level() { return data().userData.level; }
 
 void GameData::AddExp(int exp) {
   UserData& user = data().userData;
-  user.exp += exp;
-  const int threshold = ShareClass::UpgradeExp(user.level);
+  user.exp = std::max(0, saturating::Add(user.exp, exp));
+  const int threshold = ShareClass::UpgradeExp(std::clamp(user.level, 1, ShareClass::kMaxLevel));
   if (user.exp >= threshold) {
     user.exp -= threshold;
     if (user.level < ShareClass::kMaxLevel) ++user.level;
@@ -129,15 +133,15 @@ void GameData::OnGameOver(bool win) {
   Stats& s = stats();
   if (win) {
     AnalyticsManager::LevelPassed();
-    s.winnings += ShareClass::pledge / 2;
-    ++s.won;
-    ++s.winStreak;
+    s.winnings = saturating::Add(s.winnings, ShareClass::pledge / 2);
+    Count(s.won);
+    Count(s.winStreak);
     if (s.bestWinStreak < s.winStreak) s.bestWinStreak = s.winStreak;
     // The streak a result ends: a win ends the losing run.
     AnalyticsManager::GameResultStreak(false);
     s.failStreak = 0;
   } else {
-    ++s.failStreak;
+    Count(s.failStreak);
     AnalyticsManager::GameResultStreak(true);
     s.winStreak = 0;
   }
@@ -150,7 +154,7 @@ void GameData::OnGamePlay() {
   // Practice tables are two people on one device: no match against the
   // opponent to count (the practice scene reports its own start).
   if (ShareClass::isPractice) return;
-  ++stats().played;
+  Count(stats().played);
   SaveData();
   AnalyticsManager::GameModeBetSelect();
 }

@@ -22,8 +22,10 @@ struct State {
   std::optional<StaticConfig::EquipData> equipConfig;
   std::optional<std::vector<std::string>> names;
   std::string setAsidePath;
-  // False when an unreadable file could not be moved aside or read at all:
-  // writing would replace it, so this run plays from memory.
+  std::string repairedCopyPath;
+  // False when an unreadable file could not be moved aside or read at all,
+  // or a repaired one could not be copied: writing would replace it, so
+  // this run plays from memory.
   bool writable = true;
   bool warnedNotPersistent = false;
 };

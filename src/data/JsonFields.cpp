@@ -1,6 +1,7 @@
 #include "data/JsonFields.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -9,6 +10,27 @@ const nlohmann::json* Member(const nlohmann::json& object, const char* key) {
   if (!object.is_object()) return nullptr;
   const auto found = object.find(key);
   return found == object.end() ? nullptr : &*found;
+}
+
+// A whole number outside the int range, as the nearest int limit.
+bool NearestInt(const nlohmann::json& value, int& out) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  if (value.is_number_unsigned()) {
+    out = kMax;
+    return true;
+  }
+  if (value.is_number_integer()) {
+    out = value.get<std::int64_t>() < 0 ? kMin : kMax;
+    return true;
+  }
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || number != std::floor(number)) return false;
+    out = number < 0 ? kMin : kMax;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -37,17 +59,41 @@ bool JsonFields::ToInt(const nlohmann::json& value, int& out) {
   return false;
 }
 
+std::string JsonFields::Excerpt(const nlohmann::json& value) {
+  constexpr std::size_t kLongest = 40;
+  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (text.size() <= kLongest) return text;
+  std::size_t cut = kLongest;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "…";
+}
+
 void JsonFields::WrongType(const std::string& where, const char* key, const char* expected,
                            const nlohmann::json& value) {
-  problems_.push_back(where + "." + key + " should be " + expected + " but is " +
-                      (value.is_number() ? std::string("the number ") + value.dump() : value.type_name()) +
+  std::string found;
+  if (value.is_string()) {
+    found = "the text ";
+  } else if (value.is_number()) {
+    found = "the number ";
+  } else if (value.is_object()) {
+    found = "the object ";
+  } else if (value.is_array()) {
+    found = "the list ";
+  }
+  problems_.push_back(where + "." + key + " should be " + expected + " but is " + found + Excerpt(value) +
                       "; keeping the default");
 }
 
 void JsonFields::Read(const nlohmann::json& object, const char* key, const std::string& where, int& out) {
   const nlohmann::json* value = Member(object, key);
   if (value == nullptr) return;
-  if (!ToInt(*value, out)) WrongType(where, key, "a whole number", *value);
+  if (ToInt(*value, out)) return;
+  if (NearestInt(*value, out)) {
+    problems_.push_back(where + "." + key + " was " + Excerpt(*value) +
+                        ", more than a whole number can hold here; now " + std::to_string(out));
+    return;
+  }
+  WrongType(where, key, "a whole number", *value);
 }
 
 void JsonFields::Read(const nlohmann::json& object, const char* key, const std::string& where, bool& out) {

@@ -13,8 +13,9 @@ class JsonFields {
   explicit JsonFields(std::vector<std::string>& problems) : problems_(problems) {}
 
   // Each Read leaves `out` as it is when the key is missing, and also (with
-  // a problem noted) when the value has the wrong type. `where` names the
-  // object in messages ("userData", "strikers[3]").
+  // a problem noted) when the value has the wrong type. A whole number
+  // beyond the int range is brought to the nearest limit (noted too).
+  // `where` names the object in messages ("userData", "strikers[3]").
   void Read(const nlohmann::json& object, const char* key, const std::string& where, int& out);
   void Read(const nlohmann::json& object, const char* key, const std::string& where, bool& out);
   void Read(const nlohmann::json& object, const char* key, const std::string& where, std::string& out);
@@ -29,6 +30,9 @@ class JsonFields {
 
   // A whole number that fits an int; integral floats (3.0) count.
   static bool ToInt(const nlohmann::json& value, int& out);
+  // The value as a short text for a message: its JSON form, cut after a
+  // few dozen bytes (never inside a character) with "…".
+  static std::string Excerpt(const nlohmann::json& value);
 
  private:
   void WrongType(const std::string& where, const char* key, const char* expected, const nlohmann::json& value);

@@ -1,7 +1,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "data/AnalyticsBackend.h"
 #include "engine/base/Log.h"
@@ -11,6 +13,7 @@ void JsonLinesAnalytics::LogEvent(const std::string& name, const std::optional<A
   nlohmann::json line = {{"time", engine::DeviceTime().Now().ToIso()}, {"name", name}};
   line["params"] = params ? nlohmann::json(*params) : nlohmann::json::object();
   const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  if (!MakeRoomFor(text.size())) return;
 
   std::FILE* file = std::fopen(path_.c_str(), "ab");
   bool written = file != nullptr;
@@ -20,9 +23,22 @@ void JsonLinesAnalytics::LogEvent(const std::string& name, const std::optional<A
   }
   const int error = errno;
   if (file != nullptr) written = std::fclose(file) == 0 && written;
-  if (!written && !reportedFailure_) {
-    reportedFailure_ = true;
-    engine::LogWarning("analytics: cannot append to " + path_ + " (" + std::strerror(error) +
-                       "); analytics events are dropped");
-  }
+  if (!written) ReportOnce("cannot append to " + path_ + " (" + std::strerror(error) + ")");
+}
+
+bool JsonLinesAnalytics::MakeRoomFor(std::size_t bytes) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path_, error);
+  // No file yet (or none readable): the append below starts or reports it.
+  if (error || size == 0 || size + bytes <= maxBytes_) return true;
+  std::filesystem::rename(path_, OlderPath(), error);
+  if (!error) return true;
+  ReportOnce("cannot move the full " + path_ + " to " + OlderPath() + " (" + error.message() + ")");
+  return false;
+}
+
+void JsonLinesAnalytics::ReportOnce(const std::string& problem) {
+  if (reportedFailure_) return;
+  reportedFailure_ = true;
+  engine::LogWarning("analytics: " + problem + "; analytics events are dropped");
 }

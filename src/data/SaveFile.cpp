@@ -2,8 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "core/ShareClass.h"
 #include "data/EquipCatalogue.h"
 #include "data/JsonFields.h"
+#include "data/SaturatingInt.h"
+#include "data/UserNameText.h"
 
 namespace SaveFile {
 namespace {
@@ -59,10 +66,80 @@ void ReadRecordList(JsonFields& fields, const json& object, const char* key, std
   std::vector<Record> list;
   for (std::size_t i = 0; i < entries->size(); ++i) {
     Record record = i < out.size() ? out[i] : Record{};
-    readEntry(fields, (*entries)[i], std::string(key) + "[" + std::to_string(i) + "]", record);
+    readEntry(fields, (*entries)[i], std::string("equipData.") + key + "[" + std::to_string(i) + "]", record);
     list.push_back(std::move(record));
   }
+  // A file written before the catalogue grew gains the new items as a new
+  // player has them.
+  for (std::size_t i = list.size(); i < out.size(); ++i) list.push_back(std::move(out[i]));
   out = std::move(list);
+}
+
+// --- Ranges
+
+// Brings values into range, noting each change with its old value.
+class Ranges {
+ public:
+  explicit Ranges(std::vector<std::string>& repairs) : repairs_(repairs) {}
+
+  void Clamp(const std::string& where, int& value, int lowest, int highest) {
+    const int clamped = std::clamp(value, lowest, std::max(lowest, highest));
+    if (clamped == value) return;
+    repairs_.push_back(where + " was " + std::to_string(value) + "; now " + std::to_string(clamped));
+    value = clamped;
+  }
+  void AtLeast(const std::string& where, int& value, int lowest) {
+    Clamp(where, value, lowest, std::numeric_limits<int>::max());
+  }
+  // An index into a list of `size` entries; one outside it becomes 0.
+  void Index(const std::string& where, int& value, std::size_t size) {
+    if (value >= 0 && static_cast<std::size_t>(value) < size) return;
+    repairs_.push_back(where + " was " + std::to_string(value) + ", outside the " + std::to_string(size) +
+                       " items; now 0");
+    value = 0;
+  }
+  void Name(const std::string& where, std::string& name) {
+    std::string kept = UserNameText::Capped(name);
+    if (kept == name) return;
+    const std::size_t length = UserNameText::Length(name);
+    repairs_.push_back(where + " was " + JsonFields::Excerpt(name) + " (" + std::to_string(length) + " characters); " +
+                       (length > UserNameText::kMaxLength
+                            ? "cut to the first " + std::to_string(UserNameText::kMaxLength)
+                            : std::string("bytes that are not UTF-8 are now U+FFFD")));
+    name = std::move(kept);
+  }
+
+ private:
+  std::vector<std::string>& repairs_;
+};
+
+void StrikerInRange(Ranges& ranges, const std::string& where, DynamicConfig::Striker& striker,
+                    const StaticConfig::Striker* config) {
+  ranges.AtLeast(where + ".count", striker.count, 0);
+  if (config == nullptr) {
+    // No catalogue facts to go by: only what can never be right.
+    ranges.AtLeast(where + ".level", striker.level, 0);
+    ranges.AtLeast(where + ".force", striker.force, 0);
+    ranges.AtLeast(where + ".aim", striker.aim, 0);
+    ranges.AtLeast(where + ".time", striker.time, 0);
+    return;
+  }
+  // Level 0 is the locked state; an owned striker can reach one level past
+  // MaxLv with cards saved up before the cap.
+  if (striker.unlock) {
+    ranges.Clamp(where + ".level", striker.level, 1, saturating::Add(config->MaxLv(), 1));
+  } else {
+    ranges.Clamp(where + ".level", striker.level, 0, 0);
+  }
+  ranges.Clamp(where + ".force", striker.force, config->force.basic, config->force.max);
+  ranges.Clamp(where + ".aim", striker.aim, config->aim.basic, config->aim.max);
+  ranges.Clamp(where + ".time", striker.time, config->time.basic, config->time.max);
+}
+
+template <class Record>
+void CountsInRange(Ranges& ranges, const char* key, std::vector<Record>& list) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    ranges.AtLeast(std::string("equipData.") + key + "[" + std::to_string(i) + "].count", list[i].count, 0);
 }
 
 void ReadUserInfo(JsonFields& fields, const json& object, UserInfo& out) {
@@ -213,6 +290,48 @@ std::string Write(const Data& data) {
   // A name typed with broken UTF-8 must not stop the save: such bytes are
   // written as U+FFFD.
   return root.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void BringIntoRange(Data& data, const StaticConfig::EquipData& catalogue, std::vector<std::string>& repairs) {
+  Ranges ranges(repairs);
+  DynamicConfig::EquipData& equip = data.equipData;
+
+  UserInfo& info = data.userInfo;
+  ranges.Name("userInfo.userName", info.userName);
+  ranges.AtLeast("userInfo.avatarIndex", info.avatarIndex, 0);
+  ranges.AtLeast("userInfo.frameIndex", info.frameIndex, 0);
+  ranges.Index("userInfo.strikerIndex", info.strikerIndex, equip.strikers.size());
+  ranges.Index("userInfo.puckIndex", info.puckIndex, equip.pucks.size());
+  ranges.Index("userInfo.boardIndex", info.boardIndex, equip.boards.size());
+  ranges.Index("userInfo.haloIndex", info.haloIndex, equip.halos.size());
+
+  UserData& user = data.userData;
+  ranges.AtLeast("userData.coin", user.coin, 0);
+  ranges.AtLeast("userData.gem", user.gem, 0);
+  ranges.Clamp("userData.level", user.level, 1, ShareClass::kMaxLevel);
+  ranges.AtLeast("userData.exp", user.exp, 0);
+
+  for (std::size_t i = 0; i < equip.strikers.size(); ++i) {
+    const StaticConfig::Striker* config = i < catalogue.strikers.size() ? &catalogue.strikers[i] : nullptr;
+    StrikerInRange(ranges, "equipData.strikers[" + std::to_string(i) + "]", equip.strikers[i], config);
+  }
+  CountsInRange(ranges, "pucks", equip.pucks);
+  CountsInRange(ranges, "boards", equip.boards);
+  CountsInRange(ranges, "halos", equip.halos);
+
+  Stats& stats = data.stats;
+  const std::pair<const char*, int*> counters[] = {
+      {"winnings", &stats.winnings},
+      {"played", &stats.played},
+      {"won", &stats.won},
+      {"winStreak", &stats.winStreak},
+      {"bestWinStreak", &stats.bestWinStreak},
+      {"failStreak", &stats.failStreak},
+      {"chestCount", &stats.chestCount},
+      {"dailyChestCount", &stats.dailyChestCount},
+      {"rewardADCount", &stats.rewardADCount},
+  };
+  for (const auto& [key, value] : counters) ranges.AtLeast(std::string("stats.") + key, *value, 0);
 }
 
 void LinkCatalogue(DynamicConfig::EquipData& equipData, const StaticConfig::EquipData& catalogue) {

@@ -18,16 +18,31 @@ namespace SaveFile {
 Data DefaultData(const StaticConfig::EquipData& catalogue, const std::string& userName);
 
 struct ReadResult {
-  bool ok = false;                    // false: not a save file at all (nothing was changed)
-  std::string error;                  // why not ok
-  std::vector<std::string> problems;  // values of the wrong type, each kept at its default
+  bool ok = false;    // false: not a save file at all (nothing was changed)
+  std::string error;  // why not ok
+  // Present values that could not be taken as they stood, one line each
+  // naming the key and the old value: a wrong type keeps its default, a
+  // number beyond the int range becomes the nearest limit.
+  std::vector<std::string> problems;
 };
 
 // Applies the file's values onto `data`, which holds the defaults: each
 // present value replaces its default, a present list replaces the default
 // list whole (entry i of a record list starts from default entry i when
-// there is one), and keys the schema does not name are ignored.
+// there is one), and keys the schema does not name are ignored. An
+// equipment list shorter than the default one is completed with the
+// default entries, so items added to the catalogue since the file was
+// written appear as a new player has them.
 ReadResult Read(const std::string& text, Data& data);
+
+// Brings every value of a read tree into its valid range, adding one line
+// per change (key, old value, new value) to `repairs`: balances, exp and
+// counters at least 0, the level 1 to 99, selected items inside their
+// lists, each striker's level and points within its catalogue entry (level
+// 0 exactly while locked), and the user name at most
+// UserNameText::kMaxLength characters. A tree already in range is left as
+// it is.
+void BringIntoRange(Data& data, const StaticConfig::EquipData& catalogue, std::vector<std::string>& repairs);
 
 // One line of compact UTF-8 JSON.
 std::string Write(const Data& data);

@@ -103,4 +103,50 @@ TEST_F(AnalyticsTest, DefaultBackEndAppendsJsonLinesToTheDataFolder) {
   EXPECT_NE(logged[0].find("analytics"), std::string::npos);
 }
 
+TEST_F(AnalyticsTest, FullFileMovesToAnOlderOneAndANewFileStarts) {
+  const std::string path = folder + "analytics.jsonl";
+  // Each line is 71 bytes: three fit in 213, a fourth would pass it.
+  JsonLinesAnalytics file(path, 213);
+  const auto lines = [&](const std::string& file) {
+    std::vector<std::string> stars;
+    std::istringstream in(ReadAll(file));
+    for (std::string line; std::getline(in, line);) stars.push_back(nlohmann::json::parse(line)["params"]["star"]);
+    return stars;
+  };
+  const auto rate = [&](int star) { file.LogEvent("RateStar", Params{{"star", std::to_string(star)}}); };
+
+  for (int star = 1; star <= 3; ++star) rate(star);
+  EXPECT_EQ(lines(path), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_FALSE(std::filesystem::exists(file.OlderPath()));
+
+  rate(4);
+  EXPECT_EQ(lines(file.OlderPath()), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(lines(path), (std::vector<std::string>{"4"}));
+
+  for (int star = 5; star <= 7; ++star) rate(star);
+  EXPECT_EQ(lines(file.OlderPath()), (std::vector<std::string>{"4", "5", "6"})) << "the older file is replaced";
+  EXPECT_EQ(lines(path), (std::vector<std::string>{"7"}));
+  EXPECT_EQ(std::filesystem::file_size(file.OlderPath()), 213u);
+
+  // A line longer than the whole limit still gets a file of its own.
+  JsonLinesAnalytics tiny(path, 10);
+  tiny.LogEvent("RateStar", Params{{"star", "8"}});
+  EXPECT_EQ(lines(file.OlderPath()), (std::vector<std::string>{"7"}));
+  EXPECT_EQ(lines(path), (std::vector<std::string>{"8"}));
+  EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+TEST_F(AnalyticsTest, FullFileThatCannotMoveDropsEventsAndSaysSoOnce) {
+  const std::string path = folder + "analytics.jsonl";
+  WriteAll(path, std::string(100, 'x') + "\n");
+  std::filesystem::create_directory(path + ".1");  // a folder in the way of the move
+  WriteAll(path + ".1/keep", "x");
+  JsonLinesAnalytics file(path, 120);
+  file.LogEvent("RateStar", Params{{"star", "1"}});
+  file.LogEvent("RateStar", Params{{"star", "2"}});
+  EXPECT_EQ(std::filesystem::file_size(path), 101u) << "the limit holds";
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("cannot move the full " + path), std::string::npos) << logged[0];
+}
+
 }  // namespace

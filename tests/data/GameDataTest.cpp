@@ -52,10 +52,11 @@ TEST_F(GameDataTest, CurrencySettersClampSaveAndAnnounce) {
   GameData::SetCoin(750);
   GameData::SetCoin(-20);
   GameData::SetGem(4);
-  GameData::AddCoinData(-5);
-  GameData::AddGemData(6);
-  EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"coin", 750}, {"coin", -20}, {"gem", 4}}));
-  EXPECT_EQ(GameData::Coin(), -5) << "the silent adders do not clamp";
+  EXPECT_TRUE(GameData::AddCoinData(5));
+  EXPECT_TRUE(GameData::AddGemData(6));
+  EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"coin", 750}, {"coin", -20}, {"gem", 4}}))
+      << "the adders are silent";
+  EXPECT_EQ(GameData::Coin(), 5);
   EXPECT_EQ(SavedFile()["userData"]["gem"], 10);
 }
 
@@ -83,6 +84,39 @@ TEST_F(GameDataTest, ProfileChangesAreSavedAndSurviveARestart) {
   EXPECT_EQ(GameData::StrikerIndex(), 3);
   EXPECT_EQ(GameData::HaloIndex(), 1);
   EXPECT_EQ(GameData::UnlockAvatar().back(), 30);
+}
+
+TEST_F(GameDataTest, UserNameIsHeldToItsLengthNeverCutInsideACharacter) {
+  const int cap = static_cast<int>(GameData::kMaxUserNameLength);
+  const auto repeat = [](const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+  };
+  const struct {
+    std::string given, kept;
+  } cases[] = {
+      {"Ravi", "Ravi"},
+      {repeat("a", cap), repeat("a", cap)},
+      {repeat("a", cap + 1), repeat("a", cap)},
+      {std::string(1000000, 'x'), repeat("x", cap)},
+      {repeat("é", cap + 5), repeat("é", cap)},
+      {repeat("✓", cap - 1) + "ab", repeat("✓", cap - 1) + "a"},
+      {repeat("😀", cap + 1), repeat("😀", cap)},
+      // Broken bytes become U+FFFD, as the file would store them: one per
+      // broken sequence, each counted as a character.
+      {"Zoë\xff", "Zoë\uFFFD"},
+      {repeat("\xE2\x82", cap + 10), repeat("\uFFFD", cap)},
+      {"a\xC0\x80" "b", "a\uFFFD\uFFFDb"},  // an overlong form is not UTF-8
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    GameData::SetUserName(c.given);
+    EXPECT_EQ(GameData::UserName(), c.kept) << c.given.substr(0, 40);
+    Restart();
+    EXPECT_EQ(GameData::UserName(), c.kept) << "as saved";
+    EXPECT_TRUE(GameData::RepairedCopyPath().empty()) << "a name set in the game reads back clean";
+  }
 }
 
 TEST_F(GameDataTest, PlayerFirstAlternatesStartingWithTrue) {

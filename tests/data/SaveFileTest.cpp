@@ -69,11 +69,13 @@ TEST_F(SaveFileTest, PresentValuesReplaceDefaultsAndListsReplaceWhole) {
   EXPECT_EQ(tree.equipData.pucks, Defaults().equipData.pucks);
   EXPECT_EQ(tree.userInfo.userName, "Guest0ABCD");
   EXPECT_EQ(tree.userInfo.unlockFrame, (std::vector<int>{9}));
-  ASSERT_EQ(tree.equipData.strikers.size(), 3u);
   EXPECT_EQ(tree.equipData.strikers[0].count, 4);
   EXPECT_TRUE(tree.equipData.strikers[0].unlock);  // missing keys: the default entry at that place
   EXPECT_EQ(tree.equipData.strikers[1].level, 3);
   EXPECT_EQ(tree.equipData.strikers[1].force, 2);
+  // A file written before the catalogue grew gains the new items' defaults.
+  ASSERT_EQ(tree.equipData.strikers.size(), 4u);
+  EXPECT_EQ(tree.equipData.strikers[3], Defaults().equipData.strikers[3]);
 }
 
 TEST_F(SaveFileTest, WrongTypeKeepsTheDefaultOfThatKeyOnly) {
@@ -84,7 +86,6 @@ TEST_F(SaveFileTest, WrongTypeKeepsTheDefaultOfThatKeyOnly) {
   const Case cases[] = {
       {R"({"userData": {"coin": "lots", "gem": 3}})", "userData.coin"},
       {R"({"userData": {"coin": 1.5, "gem": 3}})", "userData.coin"},
-      {R"({"userData": {"coin": 99999999999, "gem": 3}})", "userData.coin"},
       {R"({"userData": {"coin": null, "gem": 3}})", "userData.coin"},
       {R"({"userInfo": {"sound": 1}, "userData": {"gem": 3}})", "userInfo.sound"},
       {R"({"userInfo": {"unlockAvatar": [1, "two"]}, "userData": {"gem": 3}})", "userInfo.unlockAvatar"},
