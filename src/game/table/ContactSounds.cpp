@@ -29,13 +29,18 @@ void ContactSounds::Request(const char* clip, float volume, const engine::Physic
   pending_.push_back({clip, volume, pair});
 }
 
-bool ContactSounds::KindMayStart(const std::string& clip, double now) const {
+bool ContactSounds::KindMayStart(const std::string& clip, float volume, double now) const {
   auto it = kindStarts_.find(clip);
-  if (it == kindStarts_.end() || it->second.empty()) return true;
-  const std::vector<double>& starts = it->second;
-  if (now - starts.back() < kKindInterval - kTimeSlack) return false;
-  const auto recent = std::count_if(starts.begin(), starts.end(),
-                                    [now](double t) { return now - t < kVoiceWindow - kTimeSlack; });
+  if (it == kindStarts_.end()) return true;
+  int recent = 0;
+  bool louderThanAll = true;
+  for (const Start& start : it->second) {
+    if (now - start.time >= kVoiceWindow - kTimeSlack) continue;
+    ++recent;
+    louderThanAll = louderThanAll && volume >= kLouder * start.volume;
+  }
+  if (recent == 0 || louderThanAll) return true;
+  if (now - it->second.back().time < kKindInterval - kTimeSlack) return false;
   return recent < kVoicesPerKind;
 }
 
@@ -49,9 +54,9 @@ void ContactSounds::Flush(double now) {
       auto it = lastPlayed_.find(p.pair);
       if (it != lastPlayed_.end() && now - it->second < kPairInterval - kTimeSlack) continue;
       const std::string clip(p.clip);
-      if (!KindMayStart(clip, now)) continue;
+      if (!KindMayStart(clip, p.volume, now)) continue;
       lastPlayed_[p.pair] = now;
-      kindStarts_[clip].push_back(now);
+      kindStarts_[clip].push_back({now, p.volume});
       TableSound::Play(clip, p.volume);
       ++played;
     }
@@ -60,7 +65,7 @@ void ContactSounds::Flush(double now) {
   // Timers that no longer decide anything are dropped so the maps stay small.
   std::erase_if(lastPlayed_, [now](const auto& entry) { return now - entry.second > 1.0; });
   for (auto& [clip, starts] : kindStarts_)
-    std::erase_if(starts, [now](double t) { return now - t > kVoiceWindow; });
+    std::erase_if(starts, [now](const Start& start) { return now - start.time > kVoiceWindow; });
 }
 
 void ContactSounds::Clear() {

@@ -8,7 +8,10 @@
 // - a step plays at most its kMaxPerStep loudest contacts;
 // - one kind of contact (one clip) starts at most every kKindInterval and at
 //   most kVoicesPerKind times within kVoiceWindow (about a clip's length),
-//   so a kind never stacks more copies of itself than that.
+//   so a kind never stacks more copies of itself than that; only a contact
+//   at least kLouder times as loud as each recent start of its kind passes
+//   anyway (a soft touch must not swallow the clack that follows it, and
+//   the quieter copies then add little to it).
 
 #include <map>
 #include <string>
@@ -24,6 +27,7 @@ class ContactSounds {
   static constexpr double kKindInterval = 0.03;
   static constexpr int kVoicesPerKind = 3;
   static constexpr double kVoiceWindow = 0.15;
+  static constexpr float kLouder = 2.0f;
 
   // a and b are the two bodies' listeners (null for a cushion), in any
   // order; a body reports itself by the same listener the other side names
@@ -41,9 +45,13 @@ class ContactSounds {
     float volume;
     Pair pair;
   };
-  bool KindMayStart(const std::string& clip, double now) const;
+  struct Start {
+    double time;
+    float volume;
+  };
+  bool KindMayStart(const std::string& clip, float volume, double now) const;
 
   std::vector<Pending> pending_;
   std::map<Pair, double> lastPlayed_;
-  std::map<std::string, std::vector<double>> kindStarts_;  // recent starts per clip, oldest first
+  std::map<std::string, std::vector<Start>> kindStarts_;  // recent starts per clip, oldest first
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -100,6 +101,23 @@ TEST(ContactSoundsTest, AStepPlaysItsLoudestContactsAndAKindNeverStacksUp) {
   EXPECT_FLOAT_EQ(rec.plays[0].volume, 0.55f) << "the step's loudest contact goes first";
 }
 
+TEST(ContactSoundsTest, ASoftTouchDoesNotSwallowTheClackThatFollowsIt) {
+  double now = 0.0;
+  Recorder rec([&now] { return now; });
+  ContactSounds sounds;
+  Body striker, a, b, c;
+  sounds.Request("striker2puck", 0.15f, &striker, &a);
+  sounds.Flush(now);
+  now = 0.02;
+  sounds.Request("striker2puck", 0.9f, &striker, &b);
+  sounds.Flush(now);
+  now = 0.04;  // within the clip's interval again, and not louder: stays quiet
+  sounds.Request("striker2puck", 0.9f, &striker, &c);
+  sounds.Flush(now);
+  ASSERT_EQ(rec.plays.size(), 2u);
+  EXPECT_FLOAT_EQ(rec.plays[1].volume, 0.9f);
+}
+
 class BreakSoundsTest : public TableFixture {};
 
 TEST_F(BreakSoundsTest, AFullBreakSoundsEachTouchOnceAndKeepsEachClipWithinItsVoices) {
@@ -111,14 +129,22 @@ TEST_F(BreakSoundsTest, AFullBreakSoundsEachTouchOnceAndKeepsEachClipWithinItsVo
   ASSERT_FALSE(rec.plays.empty());
   EXPECT_EQ(rec.plays[0].clip, "striker2puck");
   EXPECT_FLOAT_EQ(rec.plays[0].volume, 1.0f) << "a full break is a full-volume clack";
-  std::map<std::string, std::vector<double>> starts;
-  for (const Played& p : rec.plays) starts[p.clip].push_back(p.time);
-  for (const auto& [clip, times] : starts) {
+  std::map<std::string, std::vector<Played>> starts;
+  for (const Played& p : rec.plays) starts[p.clip].push_back(p);
+  for (const auto& [clip, plays] : starts) {
     SCOPED_TRACE(clip);
-    for (std::size_t i = 1; i < times.size(); ++i)
-      EXPECT_GT(times[i] - times[i - 1], 0.01) << "the same clip started twice at " << times[i];
-    for (std::size_t i = ContactSounds::kVoicesPerKind; i < times.size(); ++i)
-      EXPECT_GE(times[i] - times[i - ContactSounds::kVoicesPerKind], ContactSounds::kVoiceWindow - 1e-6);
+    for (std::size_t i = 1; i < plays.size(); ++i)
+      EXPECT_GT(plays[i].time - plays[i - 1].time, 0.01) << "the same clip started twice at " << plays[i].time;
+    // Within a clip's length, its copies add up to no more than its voices
+    // at the loudest copy's volume.
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+      float sum = 0.0f, loudest = 0.0f;
+      for (std::size_t j = i; j < plays.size() && plays[j].time - plays[i].time < ContactSounds::kVoiceWindow; ++j) {
+        sum += plays[j].volume;
+        loudest = std::max(loudest, plays[j].volume);
+      }
+      EXPECT_LE(sum, ContactSounds::kVoicesPerKind * loudest + 1e-4f) << "copies pile up from " << plays[i].time;
+    }
   }
   EXPECT_GT(starts["puck2board"].size(), 0u) << "pieces reach the frame after the break";
 }
