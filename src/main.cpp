@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
 
   engine::AppConfig config;
   config.headless = options.headless;
+  config.realtime = options.realtime;
   config.windowWidth = options.windowWidth;
   config.windowHeight = options.windowHeight;
   config.timeScale = options.speed;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "ShotState.h"
 #include "SimArgs.h"
 #include "TableReferee.h"
 #include "core/EventCallback.h"
@@ -16,6 +17,7 @@
 #include "game/GameLogic.h"
 #include "game/MatchInfo.h"
 #include "game/TableEvents.h"
+#include "game/shot/BaselineGeometry.h"
 #include "game/table/LayoutText.h"
 #include "game/table/StandardLayout.h"
 #include "game/table/TableBoard.h"
@@ -31,7 +33,6 @@ using nlohmann::json;
 constexpr double kMaxSeconds = 120.0;
 constexpr float kBaselineY = 3.5f;
 constexpr float kBaselineHalf = 2.8f;
-constexpr float kStrikerClearance = 0.65f;
 
 const char* TypeName(BallType type) {
   switch (type) {
@@ -55,15 +56,16 @@ struct ShotOptions {
   RoleType side = RoleType::Player;
   float strikerForce = 1.0f;
   long long seed = 1;
+  ShotState state;
 };
 
 ShotOptions ReadOptions(const std::vector<std::string>& args) {
-  const SimArgs a(args, {"mode", "layout", "striker-x", "dir", "power", "side", "striker-force", "seed"}, {"six"});
+  const SimArgs a(args, {"mode", "layout", "striker-x", "dir", "power", "side", "striker-force", "seed", "state"},
+                  {"six"});
   ShotOptions o;
   o.mode = a.GetMode();
   o.six = a.Has("six");
   if (a.Has("layout")) {
-    if (o.six) throw UsageError("--layout and --six exclude each other");
     LayoutParseResult parsed = ParseLayout(a.String("layout"));
     if (!parsed.Ok()) throw UsageError("--layout: " + parsed.error);
     o.layout = std::move(parsed.configs);
@@ -89,7 +91,47 @@ ShotOptions ReadOptions(const std::vector<std::string>& args) {
   if (!(o.strikerForce > 0.0f && o.strikerForce <= 10.0f))
     throw UsageError("--striker-force: " + a.String("striker-force") + " is not in (0, 10]");
   o.seed = a.Int("seed", 1);
+  if (a.Has("state")) o.state = ParseShotState(a.String("state"));
   return o;
+}
+
+// Where the striker stands, found as the game finds it: a baseline blocked
+// from end to end is cleared first, as at a turn change (the blockers nearest
+// the centre line go to free spots near the centre), then a striker put on
+// a piece moves to the nearest free spot of the baseline, as the slider
+// moves it.
+struct Placement {
+  engine::Vector3 pos;
+  json cleared = json::array();  // indices of the pieces moved off the baseline
+};
+
+Placement PlaceStriker(engine::Vector3 wanted) {
+  const float y = wanted.y;
+  const auto positions = [] {
+    std::vector<engine::Vector3> out;
+    for (const Ball* ball : GameLogic::balls) out.push_back(ball->LocalPosition());
+    return out;
+  };
+  Placement placement;
+  const std::vector<std::size_t> leaving = BaselineGeometry::PiecesToClear(
+      positions(), {}, {ShareClass::pLeftDown.x - BaselineGeometry::kExtension, y, 0.0f},
+      {ShareClass::pRightDown.x + BaselineGeometry::kExtension, y, 0.0f});
+  // Each spot is reserved before the next is sought, so two never share one.
+  for (std::size_t i : leaving) GameLogic::balls[i]->_targetPos = GameLogic::FindCloseCenterPos();
+  for (std::size_t i : leaving) {
+    Ball& ball = *GameLogic::balls[i];
+    ball.SetLocalPosition(ball._targetPos);
+    ball._targetPos = {10.0f, 10.0f, 0.0f};
+    placement.cleared.push_back(ball.index);
+  }
+  placement.pos = BaselineGeometry::Revise(positions(), {-kBaselineHalf, y, 0.0f}, {kBaselineHalf, y, 0.0f}, wanted);
+  return placement;
+}
+
+json ScoredRecord(const Role& role) {
+  json record = json::array();
+  for (BallType type : role.goalList) record.push_back(TypeName(type));
+  return record;
 }
 
 // What one shot pocketed and the first foul the rules called.
@@ -127,19 +169,21 @@ void RunShot(const std::vector<std::string>& args, std::ostream& out) {
   engine::SceneTree& tree = engine::SceneTree::Instance();
   TableBoard& board = TableBoard::Create(tree.PersistentRoot());
   const float baseline = o.side == RoleType::Player ? -kBaselineY : kBaselineY;
-  const engine::Vector3 strikerPos{o.strikerX, baseline, 0.0f};
-  board.Init(o.ownLayout ? o.layout : StandardLayout(o.mode, o.six), strikerPos);
-  for (const Ball* ball : GameLogic::balls)
-    if (engine::Vector3::Distance(ball->LocalPosition(), strikerPos) < kStrikerClearance)
-      throw UsageError("--striker-x: the striker at " + std::to_string(o.strikerX) + " overlaps piece " +
-                       std::to_string(ball->index) + " (" + TypeName(ball->type) + ")");
+  const engine::Vector3 wanted{o.strikerX, baseline, 0.0f};
+  std::vector<BallConfig> layout = o.ownLayout ? o.layout : StandardLayout(o.mode, o.six);
+  o.state.FitLayout(o.mode, o.ownLayout, layout);
+  board.Init(layout, wanted);
+  const Placement placement = PlaceStriker(wanted);
 
   std::unique_ptr<GameLogic> logic = GameLogic::Create(o.mode);
   logic->GameInit(o.side == RoleType::Player);
+  o.state.Apply(*logic, o.mode);
   GameLogic::cue = o.side == RoleType::Player ? GameLogic::playerCue : GameLogic::aiCue;
+  Striker* other = o.side == RoleType::Player ? GameLogic::aiCue : GameLogic::playerCue;
+  if (other != nullptr) other->SetLocalPosition(placement.pos);
   Striker& cue = *GameLogic::cue;
   cue.GetNode().SetActive(true);
-  cue.SetLocalPosition(strikerPos);
+  cue.SetLocalPosition(placement.pos);
 
   ShotReferee referee(board, *logic);
   cue.AddForce(o.dir.Normalized() * (29.0f * o.power * o.strikerForce));
@@ -164,11 +208,22 @@ void RunShot(const std::vector<std::string>& args, std::ostream& out) {
   json result = {
       {"pocketed", referee.pocketed},
       {"pieces", pieces},
-      {"striker", {{"x", Rounded(s.x)}, {"y", Rounded(s.y)}, {"pocketed", referee.strikerPocketed}}},
+      {"striker",
+       {{"x", Rounded(s.x)},
+        {"y", Rounded(s.y)},
+        {"pocketed", referee.strikerPocketed},
+        {"start",
+         {{"x", Rounded(placement.pos.x)},
+          {"moved", std::fabs(placement.pos.x - o.strikerX) > 1e-6f},
+          {"cleared", placement.cleared}}}}},
       {"rest_time", rest < 0.0 ? json(nullptr) : json(std::round(rest * 100.0) / 100.0)},
       {"foul", referee.foul},
       {"turn", MatchInfo::exchange ? "passed" : "kept"},
       {"scores", {{"player", logic->matchInfo.player.score}, {"ai", logic->matchInfo.ai.score}}},
+      {"queen", o.mode == Mode::DiscPool ? json(nullptr) : json(QueenStateName(*logic))},
+      {"scored", o.mode == Mode::Freestyle ? json({{"player", ScoredRecord(logic->matchInfo.player)},
+                                                   {"ai", ScoredRecord(logic->matchInfo.ai)}})
+                                           : json(nullptr)},
       {"game_over", logic->gameOver},
       {"winner", logic->gameOver ? json(logic->playerWon ? "player" : "ai") : json(nullptr)},
   };

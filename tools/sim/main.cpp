@@ -18,8 +18,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: carrom-sim shot --mode carrom|freestyle|discpool [--layout TEXT | --six] --striker-x X --dir DX,DY "
-    "--power P [--side player|ai] [--striker-force F] [--seed S]\n"
+    "usage: carrom-sim shot --mode carrom|freestyle|discpool [--layout TEXT] [--six] [--state TEXT] --striker-x X "
+    "--dir DX,DY --power P [--side player|ai] [--striker-force F] [--seed S]\n"
     "       carrom-sim duel --mode M --levels A,B --matches N --seed S [--six]\n"
     "       carrom-sim solo --level L --games N --seed S\n"
     "       carrom-sim plan --mode M --layout TEXT --level L [--seed S]\n"

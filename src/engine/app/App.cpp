@@ -2,8 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -150,6 +152,17 @@ void App::Frame(float realSeconds) {
   tree.EndFrame();
 }
 
+void App::KeepToWallClock() {
+  // Each frame has its slot on the wall clock; a run that fell behind (a
+  // slow frame) starts counting afresh instead of rushing to catch up.
+  using Clock = std::chrono::steady_clock;
+  const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameTime));
+  const Clock::time_point now = Clock::now();
+  if (nextFrame_ == Clock::time_point{} || now - nextFrame_ > frame * 6) nextFrame_ = now;
+  nextFrame_ += frame;
+  std::this_thread::sleep_until(nextFrame_);
+}
+
 void App::NotifyQuit() {
   if (quitNotified_) return;
   quitNotified_ = true;
@@ -182,8 +195,12 @@ class App::ScriptPlayer {
   void Step() {
     if (!app_.Headless()) app_.PollEvents();
     app_.Frame(kFrameTime);
-    if (!app_.Headless()) SDL_Delay(static_cast<Uint32>(kFrameTime * 1000.0f));
+    if (!app_.Headless())
+      SDL_Delay(static_cast<Uint32>(kFrameTime * 1000.0f));
+    else if (app_.config_.realtime)
+      app_.KeepToWallClock();
   }
+
   void WaitGameSeconds(double seconds) {
     const double end = GameTime().Time() + seconds - 1e-9;
     while (GameTime().Time() < end && !app_.quit_) Step();
@@ -284,6 +301,7 @@ int App::Run(const std::vector<ScriptCommand>* script) {
       // A long stall (a dragged window, a debugger) must not fire a burst of physics steps.
       if (elapsed > 0.1f) elapsed = 0.1f;
       Frame(Headless() ? kFrameTime : elapsed);
+      if (Headless() && config_.realtime) KeepToWallClock();
       if (!Headless()) {
         float spent = static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency);
         if (spent < kFrameTime) SDL_Delay(static_cast<Uint32>((kFrameTime - spent) * 1000.0f));

@@ -9,6 +9,7 @@
 // Headless, there is no window: the frame is drawn into memory as fast as the
 // CPU allows, and screenshots still work.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ class SceneTree;
 struct AppConfig {
   std::string title = "Carrom";
   bool headless = false;
+  // A headless run's frames keep to the wall clock, so the sound it plays
+  // (recorded with SDL_AUDIODRIVER=disk) lines up with the game.
+  bool realtime = false;
   int windowWidth = 540;
   int windowHeight = 960;
   float timeScale = 1.0f;
@@ -79,12 +83,14 @@ class App {
 
   void PollEvents();
   void NotifyQuit();
+  void KeepToWallClock();  // headless --realtime: waits for the frame's slot
 
   AppConfig config_;
   bool sdlStarted_ = false;
   void* window_ = nullptr;  // SDL_Window*
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<Audio> audio_;
+  std::chrono::steady_clock::time_point nextFrame_{};  // KeepToWallClock
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<ImageSizeSource> imageSizes_;
   FrameLoop loop_;

@@ -24,7 +24,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 std::string CommandLineUsage() {
   return "usage: carrom [--data-dir DIR] [--scene NAME] [--mode carrom|freestyle|discpool] [--level N]\n"
          "              [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--headless] [--script FILE] [--speed X]\n"
-         "              [--window WxH] [--test-mode]\n";
+         "              [--window WxH] [--test-mode] [--realtime]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -83,6 +83,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "--headless") {
       o.headless = true;
+      continue;
+    }
+    if (arg == "--realtime") {
+      o.realtime = true;
       continue;
     }
     if (arg == "--test-mode") {

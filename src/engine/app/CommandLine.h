@@ -2,6 +2,7 @@
 // The game's command line:
 //   carrom [--data-dir DIR] [--scene NAME] [--mode carrom|freestyle|discpool] [--level N]
 //          [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--headless] [--script FILE] [--speed X]
+//          [--window WxH] [--test-mode] [--realtime]
 // A malformed argument is reported in one line naming it; the caller exits with status 2.
 
 #include <cstdint>
@@ -21,6 +22,7 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;   // fixes the random source
   std::optional<DateTime> now;         // the device clock's start
   bool headless = false;
+  bool realtime = false;               // a headless run keeps to the wall clock
   std::string script;                  // script file to play
   float speed = 1.0f;                  // game-time scale
   int windowWidth = 540;

@@ -25,12 +25,24 @@ Audio::Audio(Assets& assets, int oneShotChannels)
     LogWarning(std::string("Sound is off: no audio system (") + SDL_GetError() + ")");
     return;
   }
-  if (Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE) != 0) {
+  // Float samples: the channels' sum may pass full scale on its way to the
+  // limiter without being clipped. SDL converts to whatever the device
+  // takes; rate and channel count may follow the device.
+  if (Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr,
+                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
     LogWarning(std::string("Sound is off: no audio device opened (") + Mix_GetError() + ")");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   available_ = true;
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_F32SYS) {
+    limiter_ = std::make_unique<PeakLimiter>(rate, channels);
+    Mix_SetPostMix(&Audio::LimitMix, this);
+  } else {
+    LogWarning("Sound plays without its limiter: the mixer did not take float samples");
+  }
   int total = kFirstOneShotChannel + oneShotChannels_;
   Mix_AllocateChannels(total);
   // Reserved channels are never picked by "any free channel" plays, which
@@ -45,9 +57,16 @@ Audio::Audio(Assets& assets, int oneShotChannels)
 Audio::~Audio() {
   if (!available_) return;
   Mix_HaltChannel(-1);
+  Mix_SetPostMix(nullptr, nullptr);
   assets_.SoundLibrary().Clear();  // clips must go before the device closes
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Audio::LimitMix(void* self, unsigned char* stream, int bytes) {
+  auto* audio = static_cast<Audio*>(self);
+  if (audio->limiter_ == nullptr || bytes <= 0) return;
+  audio->limiter_->Process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
 }
 
 void Audio::SetChannelVolume(int channel, float volume) {

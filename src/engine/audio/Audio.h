@@ -10,12 +10,18 @@
 // Channels are fixed: 0 is the effect player, 1 the UI player and the rest
 // belong to one-shots, so a burst of one-shots steals only the oldest
 // one-shot and never cuts the looping effect or a click.
+//
+// The mix is summed in floating point and goes through a peak limiter
+// before it reaches the device, so any pile-up of sounds (a break's clacks)
+// is loud but never clips; sounds on their own keep their level.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/EffectPlayer.h"
+#include "engine/audio/PeakLimiter.h"
 
 namespace engine {
 
@@ -53,6 +59,7 @@ class Audio {
   bool CanPlay() const { return available_ && !muted_; }
   void SetChannelVolume(int channel, float volume);
   Mix_Chunk* Clip(const std::string& path) { return assets_.LoadSound(path); }
+  static void LimitMix(void* self, unsigned char* stream, int bytes);
 
   Assets& assets_;
   int oneShotChannels_;
@@ -60,6 +67,7 @@ class Audio {
   bool muted_ = false;
   float volume_ = 1.0f;
   std::vector<float> playVolumes_;  // per channel, so a master change reaches what plays
+  std::unique_ptr<PeakLimiter> limiter_;  // runs on the audio thread only
   EffectPlayer effect_;
   EffectPlayer ui_;
 };

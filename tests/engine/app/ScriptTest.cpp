@@ -58,10 +58,11 @@ TEST(Script, RejectsBadLinesNamingTheLine) {
 
 TEST(CommandLine, ParsesOptionsAndNamesTheBadOne) {
   auto ok = ParseCommandLine({"--headless", "--seed", "7", "--speed", "2.5", "--now", "2026-12-23T08:00:00",
-                              "--mode", "freestyle", "--level", "20", "--data-dir", "/tmp/x", "--script", "s.txt", "--test-mode"});
+                              "--mode", "freestyle", "--level", "20", "--data-dir", "/tmp/x", "--script", "s.txt", "--test-mode", "--realtime"});
   ASSERT_TRUE(ok.Ok()) << ok.error;
   EXPECT_TRUE(ok.options.headless);
   EXPECT_TRUE(ok.options.testMode);
+  EXPECT_TRUE(ok.options.realtime);
   EXPECT_EQ(ok.options.seed, 7u);
   EXPECT_FLOAT_EQ(ok.options.speed, 2.5f);
   EXPECT_EQ(ok.options.now->hour, 8);

@@ -3,9 +3,16 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <thread>
+#include <vector>
 
 #include "../assets/TempAssetsDir.h"
 
@@ -20,6 +27,69 @@ template <typename Condition>
 bool Eventually(Condition condition) {
   for (int i = 0; i < 500 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return condition();
+}
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    const char* previous = std::getenv(name);
+    had_ = previous != nullptr;
+    if (had_) previous_ = previous;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (had_)
+      setenv(name_, previous_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string previous_;
+};
+
+// A table clack as loud as our clips get (−1 dBFS): a 2 kHz tone that dies
+// within about 20 ms, as a mono 16-bit WAV at 44.1 kHz.
+std::string ClackWav() {
+  constexpr int kRate = 44100;
+  std::string data;
+  for (int i = 0; i < kRate / 10; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const auto v = static_cast<std::int16_t>(std::lround(29205.0 * std::exp(-t / 0.006) * std::cos(2.0 * M_PI * 2000.0 * t)));
+    data.push_back(static_cast<char>(v & 0xFF));
+    data.push_back(static_cast<char>((v >> 8) & 0xFF));
+  }
+  auto u32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                       static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
+  };
+  auto u16 = [](std::uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
+  return "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) +
+         u32(kRate) + u32(kRate * 2) + u16(2) + u16(16) + "data" + u32(static_cast<std::uint32_t>(data.size())) + data;
+}
+
+// What SDL's disk driver wrote, as samples in -1..1, read in the format the
+// mixer was opened with.
+std::vector<float> ReadRecording(const std::string& path, Uint16 format) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<float> samples;
+  if (format == AUDIO_F32SYS) {
+    samples.resize(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  } else if (format == AUDIO_S16SYS) {
+    std::vector<std::int16_t> raw(bytes.size() / 2);
+    std::memcpy(raw.data(), bytes.data(), raw.size() * 2);
+    for (std::int16_t v : raw) samples.push_back(static_cast<float>(v) / 32768.0f);
+  } else {
+    ADD_FAILURE() << "unexpected sample format " << format;
+  }
+  return samples;
 }
 
 class AudioTest : public ::testing::Test {
@@ -78,6 +148,61 @@ TEST_F(AudioTest, VolumesCombinePerPlayAndMuteSilencesEverything) {
   audio.SetMuted(false);
   audio.Effect().Play("AudioClip/tick", true);
   EXPECT_TRUE(audio.Effect().IsPlaying());
+}
+
+// Records through SDL's disk driver: the mix as the device would play it.
+class AudioRecordingTest : public AudioTest {
+ protected:
+  void SetUp() override {
+    AudioTest::SetUp();
+    dir.Write("AudioClip/clack.wav", ClackWav());
+  }
+  // Plays into a fresh device and returns what it wrote.
+  template <typename Play>
+  std::vector<float> Record(Play play) {
+    const std::string file = dir.Root() + "/out.raw";
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv output("SDL_DISKAUDIOFILE", file);
+    Uint16 format = 0;
+    {
+      Audio audio(assets);
+      if (!audio.Available()) {
+        ADD_FAILURE() << "the disk audio driver did not open";
+        return {};
+      }
+      int rate = 0, channels = 0;
+      Mix_QuerySpec(&rate, &format, &channels);
+      play(audio);
+      EXPECT_TRUE(Eventually([&] { return audio.PlayingOneShots() == 0; }));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the tail reaches the file
+    }
+    return ReadRecording(file, format);
+  }
+  static float Peak(const std::vector<float>& samples) {
+    float peak = 0.0f;
+    for (float s : samples) peak = std::max(peak, std::fabs(s));
+    return peak;
+  }
+  static long FullScale(const std::vector<float>& samples) {
+    return std::count_if(samples.begin(), samples.end(), [](float s) { return std::fabs(s) >= 32767.0f / 32768.0f; });
+  }
+};
+
+TEST_F(AudioRecordingTest, ABreakOfLoudClacksIsLoudButNeverClips) {
+  // Twelve full-volume clacks in three waves 10 ms apart, as a break starts them.
+  const std::vector<float> burst = Record([](Audio& audio) {
+    for (int wave = 0; wave < 3; ++wave) {
+      for (int i = 0; i < 4; ++i) audio.PlayOneShot("AudioClip/clack", 1.0f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  ASSERT_FALSE(burst.empty());
+  EXPECT_EQ(FullScale(burst), 0) << "samples at full scale";
+  EXPECT_GT(Peak(burst), 0.8f) << "the break stays loud";
+
+  // A clack alone keeps its own level: the limiter leaves it alone.
+  const std::vector<float> lone = Record([](Audio& audio) { audio.PlayOneShot("AudioClip/clack", 0.5f); });
+  EXPECT_NEAR(Peak(lone), 0.5f * 29205.0f / 32768.0f, 0.01f);
 }
 
 TEST_F(AudioTest, MissingClipsAreSilentAndLoggedOnce) {

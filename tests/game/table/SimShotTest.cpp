@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -60,7 +61,18 @@ TEST(SimShot, MalformedArgumentsAreNamed) {
       {{"--striker-x", "0", "--dir", "0,1", "--power", "1"}, "--mode is required"},
       {{"--mode", "snooker", "--striker-x", "0", "--dir", "0,1", "--power", "1"}, "--mode: 'snooker'"},
       {with({"--layout", "2;0;1"}), "--layout: layout group 1"},
-      {with({"--six", "--layout", "2;0;1;0"}), "exclude each other"},
+      {with({"--state", "queen=maybe"}), "--state: 'queen=maybe' is none of on, off"},
+      {with({"--state", "scores=1"}), "--state: 'scores=1' needs two whole numbers"},
+      {with({"--state", "scores=-1,0"}), "needs two whole numbers from 0 to 1000"},
+      {with({"--state", "turn=ai"}), "--state: 'turn=ai' has an unknown key"},
+      {with({"--state", "queen=on;queen=off"}), "repeats queen"},
+      {with({"--state", "scored-player=white"}), "Freestyle's records"},
+      {with({"--layout", "0;0;0;0", "--state", "queen=pending-ai"}), "the layout puts it on"},
+      {with({"--layout", "2;0;0;0", "--state", "queen=on"}), "the layout has no queen"},
+      {{"--mode", "discpool", "--striker-x", "0", "--dir", "0,1", "--power", "1", "--state", "queen=off"},
+       "Disc Pool has no queen"},
+      {{"--mode", "freestyle", "--striker-x", "0", "--dir", "0,1", "--power", "1", "--state", "scored-ai=white,queen"},
+       "lists 'queen'"},
       {with({"--side", "left"}), "--side: 'left'"},
       {with({"--seed", "x"}), "--seed: 'x' is no whole number"},
       {with({"--bogus"}), "unknown option --bogus"},
@@ -68,8 +80,6 @@ TEST(SimShot, MalformedArgumentsAreNamed) {
       {{"--mode", "carrom", "--striker-x", "0", "--dir", "0;1", "--power", "1"}, "--dir: '0;1'"},
       {{"--mode", "carrom", "--striker-x", "0", "--dir", "0,0", "--power", "1"}, "no length"},
       {{"--mode", "carrom", "--striker-x", "0", "--dir", "0,1", "--power", "1.5"}, "--power: 1.5 is not in 0..1"},
-      {{"--mode", "carrom", "--layout", "1;0.2;-3.4;0", "--striker-x", "0", "--dir", "0,1", "--power", "1"},
-       "overlaps piece 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -80,6 +90,81 @@ TEST(SimShot, MalformedArgumentsAreNamed) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
   }
+}
+
+// The layout of the straight shot without its queen: a white puck on the
+// line from the baseline centre to the top right pocket, one more white, a black.
+const char* kPotLayout = "2;2.34;0.565;0;2;-3;2;0;1;3;-2;0";
+
+TEST(SimShot, APendingQueenIsCoveredByTheNextOwnPuckAndComesBackOnAMiss) {
+  struct Case {
+    const char* dir;
+    const char* queen;
+    const char* turn;
+    int score;
+  };
+  const Case cases[] = {
+      {"4.68,8.13", "covered-player", "kept", 1},  // the white drops: the cover
+      {"-1,8.13", "on", "passed", 0},             // nothing drops: the queen returns to the centre
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dir);
+    const auto result = Shot({"--mode", "carrom", "--layout", kPotLayout, "--striker-x", "0", "--dir", c.dir,
+                              "--power", "1", "--state", "scores=0,2;queen=pending-player"});
+    EXPECT_EQ(result["queen"], c.queen);
+    EXPECT_EQ(result["turn"], c.turn);
+    EXPECT_EQ(result["scores"]["player"], c.score);
+    EXPECT_EQ(result["scores"]["ai"], 2);
+    EXPECT_EQ(result["scored"], nullptr) << "only Freestyle keeps a record";
+  }
+  // Without a state the table's own queen is simply on the board.
+  EXPECT_EQ(Shot({"--mode", "carrom", "--striker-x", "0", "--dir", "0,1", "--power", "1"})["queen"], "on");
+}
+
+TEST(SimShot, AFreestyleFoulTakesBackTheLatestScoredPieceWithItsPoints) {
+  // The striker alone into the bottom right pocket.
+  const auto result = Shot({"--mode", "freestyle", "--layout", "2;-3;2;0;1;3;2;0;0;0;0;0", "--striker-x", "2.8",
+                            "--dir", "1.88,-1.13", "--power", "0.4", "--state", "scored-player=white,black"});
+  EXPECT_EQ(result["foul"], "Potting a striker is Foul");
+  EXPECT_EQ(result["turn"], "passed");
+  EXPECT_EQ(result["scores"]["player"], 20) << "30 from the record, less the black's 10";
+  EXPECT_EQ(result["scored"]["player"], nlohmann::json::array({"White"}));
+  int blacks = 0;
+  for (const auto& piece : result["pieces"]) blacks += piece["type"] == "Black" ? 1 : 0;
+  EXPECT_EQ(blacks, 2) << "the black is back on the board";
+  EXPECT_EQ(result["queen"], "on");
+}
+
+TEST(SimShot, SixPiecesAWayCombineWithALayout) {
+  // 100 + a white's 20 reaches six pieces' target of 120, not the full 160.
+  for (const bool six : {true, false}) {
+    SCOPED_TRACE(six);
+    std::vector<std::string> args = {"--mode",     "freestyle", "--layout", "2;2.34;0.565;0;2;-3;2;0",
+                                     "--striker-x", "0",        "--dir",    "4.68,8.13",
+                                     "--power",     "1",        "--state",  "scores=100,90"};
+    if (six) args.push_back("--six");
+    const auto result = Shot(args);
+    EXPECT_EQ(result["scores"]["player"], 120);
+    EXPECT_EQ(result["game_over"], six);
+  }
+}
+
+TEST(SimShot, AStrikerOnAPieceStandsOnTheNearestFreeSpot) {
+  // A black just above the baseline: the striker moves left, to where it touches it.
+  const auto moved = Shot({"--mode", "carrom", "--layout", "1;0.2;-3.4;0;2;1;1;0", "--striker-x", "0", "--dir", "0,1",
+                           "--power", "0"});
+  EXPECT_TRUE(moved["striker"]["start"]["moved"]);
+  EXPECT_NEAR(moved["striker"]["start"]["x"].get<double>(), 0.2 - std::sqrt(0.65 * 0.65 - 0.1 * 0.1), 1e-3);
+  EXPECT_EQ(moved["pieces"][0]["x"], 0.2) << "the piece stays where it was";
+
+  // Blacks along the whole baseline: the one nearest the centre line goes
+  // to the centre and the striker stands where it was.
+  const auto cleared = Shot({"--mode", "carrom", "--layout",
+                             "1;-2.4;-3.5;0;1;-1.2;-3.5;0;1;0;-3.5;0;1;1.2;-3.5;0;1;2.4;-3.5;0;2;3;3;0", "--striker-x",
+                             "0.1", "--dir", "0,1", "--power", "0"});
+  EXPECT_EQ(cleared["striker"]["start"]["cleared"], nlohmann::json::array({3}));
+  EXPECT_FALSE(cleared["striker"]["start"]["moved"]);
+  EXPECT_EQ(cleared["pieces"][2]["y"], 0.0);
 }
 
 }  // namespace
