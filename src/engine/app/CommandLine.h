@@ -2,7 +2,9 @@
 // The game's command line:
 //   carrom [--data-dir DIR] [--scene NAME] [--mode carrom|freestyle|discpool] [--level N]
 //          [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--headless] [--script FILE] [--speed X]
-// A malformed argument is reported in one line naming it; the caller exits with status 2.
+//          [--window WxH] [--test-mode]
+// A malformed or repeated argument is reported in one line naming it; the
+// caller prints that line alone and exits with status 2.
 
 #include <cstdint>
 #include <optional>
