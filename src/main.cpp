@@ -44,7 +44,7 @@ int Fail(const std::string& message, int status) {
   return status;
 }
 
-// The whole file, or "" with `error` saying why it cannot be read.
+// Reads the whole file into `out`; false with `error` saying why it cannot be read.
 bool ReadFile(const std::string& path, std::string& out, std::string& error) {
   std::error_code ec;
   // A folder opens as a stream on Linux and reads as nothing at all.

@@ -1,5 +1,4 @@
 #include "engine/app/App.h"
-#include "engine/app/AudioDriverChoice.h"
 
 #include <SDL2/SDL.h>
 
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/app/AudioDriverChoice.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/assets/SdlLibraries.h"
