@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <sstream>
 
 std::vector<std::string> ChildResult::ErrLines() const {
@@ -17,8 +16,7 @@ std::vector<std::string> ChildResult::ErrLines() const {
   return lines;
 }
 
-ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
-                           const std::vector<std::string>& env) {
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args) {
   int fds[2];
   if (pipe(fds) != 0) return;
   pid_ = fork();
@@ -29,7 +27,6 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     dup2(fds[1], STDERR_FILENO);
     close(fds[0]);
     close(fds[1]);
-    for (const std::string& entry : env) putenv(const_cast<char*>(entry.c_str()));
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -83,8 +80,7 @@ ChildResult ChildProcess::Wait(double seconds, bool* timedOut) {
   return result;
 }
 
-ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
-                     const std::vector<std::string>& env) {
-  ChildProcess child(program, args, env);
+ChildResult RunChild(const std::string& program, const std::vector<std::string>& args) {
+  ChildProcess child(program, args);
   return child.Wait(60.0);
 }

@@ -17,8 +17,7 @@ class ChildProcess {
  public:
   // Starts `program` with `args`, standard input from /dev/null, standard
   // output discarded, standard error captured.
-  ChildProcess(const std::string& program, const std::vector<std::string>& args,
-               const std::vector<std::string>& env = {});
+  ChildProcess(const std::string& program, const std::vector<std::string>& args);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -35,5 +34,4 @@ class ChildProcess {
 };
 
 // Runs to the end (at most a minute) and returns what it said.
-ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
-                     const std::vector<std::string>& env = {});
+ChildResult RunChild(const std::string& program, const std::vector<std::string>& args);
