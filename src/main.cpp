@@ -101,8 +101,13 @@ int main(int argc, char** argv) {
     return Fail("unknown scene \"" + scene + "\" (known: " + known + ")", kBadUsage);
   }
 
+  // The folder's own reason is the one line to print when there is none.
+  std::string noFolder;
+  const engine::LogSink previousSink =
+      engine::SetLogSink([&noFolder](engine::LogLevel, const std::string& message) { noFolder = message; });
   const std::string dataDir = engine::DataDirectory(options.dataDir);
-  if (dataDir.empty()) return Fail("no usable data folder (see the message above); try --data-dir DIR", 1);
+  engine::SetLogSink(previousSink);
+  if (dataDir.empty()) return Fail(noFolder.empty() ? "no usable data folder; try --data-dir DIR" : noFolder, 1);
   engine::OpenPrefs(dataDir + "prefs.json");
   GameData::SetDataDirectory(dataDir);
 

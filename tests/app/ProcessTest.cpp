@@ -81,6 +81,12 @@ TEST_F(Programs, BadCommandLinesGetOneLineAndStatus2) {
     SCOPED_TRACE(c.message);
     ExpectOneLineAndStatus2(RunChild(kCarrom, c.args), "carrom: ", c.message);
   }
+  // A data folder that cannot be used is no malformed argument (status 1), but still one line.
+  const std::string file = Write("file", "");
+  const ChildResult noFolder = RunChild(kCarrom, {"--headless", "--data-dir", file});
+  EXPECT_EQ(noFolder.status, 1);
+  EXPECT_EQ(noFolder.ErrLines().size(), 1u) << noFolder.err;
+  EXPECT_NE(noFolder.err.find("cannot use data folder " + file), std::string::npos) << noFolder.err;
 
   const std::vector<std::string> shot = {"shot", "--mode", "carrom", "--striker-x", "0", "--power", "1"};
   const auto with = [&](std::vector<std::string> extra) {
