@@ -42,7 +42,7 @@ endfunction()
 function(carrom_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE carrom_options ${ARG_LINK} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE carrom_options ${ARG_LINK} carrom_bench_main)
 endfunction()
 
 # carrom_part(NAME PATTERNS glob1 glob2 LINK dep1 dep2)

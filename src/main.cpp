@@ -1,9 +1,14 @@
 // carrom: the game. Parses the command line, opens the player's data
-// folder, seeds the random source, sets the clocks, and runs the main loop
-// on the start scene (or the one --scene names).
+// folder, seeds the random source, sets the clocks, runs the game's
+// start-up and then the main loop on the start scene (or the one --scene
+// names). Every error it reports is one line, "carrom: ...", and a
+// malformed command line or script exits with status 2.
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,8 +17,6 @@
 #include <vector>
 
 #include "core/ComponentSingleton.h"
-#include "core/ShareClass.h"
-#include "ai/AI.h"
 #include "data/GameData.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/EffectPlayer.h"
@@ -30,6 +33,7 @@
 #include "engine/time/DeviceClock.h"
 #include "ui/QuitRequest.h"
 #include "ui/Scenes.h"
+#include "ui/StartUp.h"
 #include "ui/popup/UiSound.h"
 
 namespace {
@@ -41,23 +45,38 @@ int Fail(const std::string& message, int status) {
   return status;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
+// Reads the whole file into `out`; false with `error` saying why it cannot be read.
+bool ReadFile(const std::string& path, std::string& out, std::string& error) {
+  std::error_code ec;
+  // A folder opens as a stream on Linux and reads as nothing at all.
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "it is a folder, not a file";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) {
+    error = std::strerror(errno);
+    return false;
+  }
   std::ostringstream text;
   text << in.rdbuf();
+  if (in.bad()) {
+    error = "reading it failed";
+    return false;
+  }
   out = text.str();
   return true;
+}
+
+Mode ModeOption(const std::string& name) {
+  return name == "freestyle" ? Mode::Freestyle : name == "discpool" ? Mode::DiscPool : Mode::Carrom;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   auto parsed = engine::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.Ok()) {
-    std::fprintf(stderr, "carrom: %s\n%s", parsed.error.c_str(), engine::CommandLineUsage().c_str());
-    return kBadUsage;
-  }
+  if (!parsed.Ok()) return Fail(parsed.error + " (carrom --help lists the options)", kBadUsage);
   const engine::CommandLine& options = parsed.options;
   if (options.help) {
     std::cout << engine::CommandLineUsage();
@@ -66,8 +85,9 @@ int main(int argc, char** argv) {
 
   std::vector<engine::ScriptCommand> script;
   if (!options.script.empty()) {
-    std::string source;
-    if (!ReadFile(options.script, source)) return Fail("cannot read the script \"" + options.script + "\"", kBadUsage);
+    std::string source, why;
+    if (!ReadFile(options.script, source, why))
+      return Fail("cannot read the script \"" + options.script + "\": " + why, kBadUsage);
     auto result = engine::ParseScript(source);
     if (!result.Ok()) return Fail(options.script + ": " + result.error, kBadUsage);
     script = std::move(result.commands);
@@ -82,8 +102,13 @@ int main(int argc, char** argv) {
     return Fail("unknown scene \"" + scene + "\" (known: " + known + ")", kBadUsage);
   }
 
+  // The folder's own reason is the one line to print when there is none.
+  std::string noFolder;
+  const engine::LogSink previousSink =
+      engine::SetLogSink([&noFolder](engine::LogLevel, const std::string& message) { noFolder = message; });
   const std::string dataDir = engine::DataDirectory(options.dataDir);
-  if (dataDir.empty()) return Fail("no usable data folder (see the message above); try --data-dir DIR", 1);
+  engine::SetLogSink(previousSink);
+  if (dataDir.empty()) return Fail(noFolder.empty() ? "no usable data folder; try --data-dir DIR" : noFolder, 1);
   // Held until main returns (the kernel lets go of it at any exit). A second
   // copy of the game on the same folder runs read-only, saying so once.
   const engine::DataFolderLock folderLock = engine::ClaimDataFolder(dataDir);
@@ -116,18 +141,14 @@ int main(int argc, char** argv) {
     if (GameData::Sound()) audio.Ui().Play("AudioClip/" + name);
   });
 
-  // A table opened straight from the command line plays the nine-piece game.
-  if (!options.mode.empty()) {
-    ShareClass::mode = options.mode == "freestyle" ? Mode::Freestyle
-                       : options.mode == "discpool" ? Mode::DiscPool
-                                                    : Mode::Carrom;
-    ShareClass::sixBall = false;
-  }
-  // Until opponent matching exists, the table's opponent is the default one at this level.
-  if (options.level) AILogic::AI::level = *options.level;
-  ShareClass::isTest = options.testMode;
+  StartUpOptions startUp;
+  if (!options.mode.empty()) startUp.mode = ModeOption(options.mode);
+  startUp.level = options.level;
+  startUp.testMode = options.testMode;
+  StartUp::Run(startUp);
   tree.LoadScene(scene);
-  const int status = app.Run(script.empty() && options.script.empty() ? nullptr : &script);
+  const int status = app.Run(options.script.empty() ? nullptr : &script);
+  if (!app.ScriptError().empty()) Fail(options.script + ": " + app.ScriptError(), status);
   // The app (and its audio device) goes before the process-wide players do.
   TableSound::SetPlayer({});
   UiSound::SetPlayer({});

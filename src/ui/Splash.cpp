@@ -4,16 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "data/AnalyticsManager.h"
-#include "data/GameData.h"
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "engine/node/SceneTree.h"
 #include "engine/node/Text.h"
-#include "engine/platform/Connectivity.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/tween/Tween.h"
+#include "ui/StartUp.h"
 
 using engine::Color;
 using engine::Image;
@@ -104,24 +101,20 @@ void Splash::Awake() {
   glow_ = splash.Find("Progress/GlowTrack/Glow");
   percent_ = splash.Find("Progress/Percent")->GetComponent<Text>();
 
-  // The very first start of the game on this device.
-  engine::Preferences& prefs = engine::Prefs();
-  if (!prefs.HasKey("FirstInstall")) prefs.SetInt("FirstInstall", 1);
+  // The game's start-up has run before the first scene; this covers a
+  // splash built on its own (a test, a tool).
+  StartUp::Run();
 }
 
 void Splash::Start() {
-  // The next scene is chosen first: Init marks "FirstEnterGame", and the
-  // very first start must still go to the tutorial.
   StartNextSceneLoad();
-  GameData::Init();
-  AnalyticsManager::NetworkConnect(engine::NetworkConnectivity().IsReachable());
   StartRoutine(ProgressAnimation(), "Splash.ProgressAnimation");
 }
 
 void Splash::StartNextSceneLoad() {
   // The tutorial on the very first start, the home screen afterwards. The
   // scene is built hidden now and shown when the bar is full.
-  const char* next = engine::Prefs().HasKey("FirstEnterGame") ? "Home" : "Guide";
+  const char* next = StartUp::FirstEntry() ? "Guide" : "Home";
   engine::SceneTree& tree = GetNode().Tree();
   if (tree.HasScene(next)) tree.LoadSceneAsync(next);
 }

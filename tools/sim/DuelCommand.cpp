@@ -57,10 +57,7 @@ DuelOptions ReadOptions(const std::vector<std::string>& args) {
   o.levelA = ParseLevel(levels.substr(0, comma), "--levels");
   o.levelB = ParseLevel(levels.substr(comma + 1), "--levels");
   o.matches = ParseCount(a, "matches");
-  if (!a.Has("seed")) throw UsageError("--seed is required");
-  const long long seed = a.Int("seed", 0);
-  if (seed < 0) throw UsageError("--seed: " + a.String("seed") + " is negative");
-  o.seed = static_cast<std::uint64_t>(seed);
+  o.seed = a.Seed(std::nullopt);
   o.six = a.Has("six");
   return o;
 }

@@ -52,10 +52,9 @@ void RunPlan(const std::vector<std::string>& args, std::ostream& out) {
   LayoutParseResult parsed = ParseLayout(a.String("layout"));
   if (!parsed.Ok()) throw UsageError("--layout: " + parsed.error);
   const int level = ParseLevel(a.String("level"), "--level");
-  const long long seed = a.Int("seed", 1);
-  if (seed < 0) throw UsageError("--seed: " + a.String("seed") + " is negative");
+  const std::uint64_t seed = a.Seed(1);
 
-  const SimTable table(mode, false, static_cast<std::uint64_t>(seed), false, &parsed.configs);
+  const SimTable table(mode, false, seed, false, &parsed.configs);
   AILogic::AI::level = level;
   const AILogic::PlanResult plan = AILogic::AIPlanner::PlanTurn(false);
   json paths = json::array();

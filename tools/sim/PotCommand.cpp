@@ -41,8 +41,7 @@ void RunPot(const std::vector<std::string>& args, std::ostream& out) {
   const SimArgs a(args, {"level", "tries", "seed", "shot"}, {});
   const int level = ParseLevel(a.String("level"), "--level");
   const int tries = ParseCount(a, "tries");
-  const long long seed = a.Int("seed", 1);
-  if (seed < 0) throw UsageError("--seed: " + a.String("seed") + " is negative");
+  const std::uint64_t seed = a.Seed(1);
   // planner: the shot the planner chooses; direct: its best direct shot,
   // struck with the same force and clamp, whatever the ranking preferred.
   const std::string shot = a.Has("shot") ? a.String("shot") : "planner";
@@ -51,14 +50,14 @@ void RunPot(const std::vector<std::string>& args, std::ostream& out) {
   const bool direct = shot == "direct";
 
   // The layouts come from their own stream, so the set is the same at every level.
-  engine::Random layouts(static_cast<std::uint64_t>(seed));
+  engine::Random layouts(seed);
   int pocketed = 0;
   int fouls = 0;
   int noDirect = 0;  // tries without a direct shot on offer (not struck)
   std::map<std::string, int> chosen;
   for (int i = 0; i < tries; ++i) {
     const std::vector<BallConfig> layout = {{BallType::Black, RandomSpot(layouts)}};
-    SimTable table(Mode::Carrom, false, static_cast<std::uint64_t>(seed) * 1000003u + static_cast<std::uint64_t>(i),
+    SimTable table(Mode::Carrom, false, seed * 1000003u + static_cast<std::uint64_t>(i),
                    false, &layout);
     table.PrepareTurn();
     AILogic::AI::level = level;

@@ -55,7 +55,7 @@ struct ShotOptions {
   float power = 1.0f;
   RoleType side = RoleType::Player;
   float strikerForce = 1.0f;
-  long long seed = 1;
+  std::uint64_t seed = 1;
   ShotState state;
 };
 
@@ -74,8 +74,7 @@ ShotOptions ReadOptions(const std::vector<std::string>& args) {
   o.strikerX = a.Float("striker-x");
   if (!(std::fabs(o.strikerX) <= kBaselineHalf))
     throw UsageError("--striker-x: " + a.String("striker-x") + " is off the baseline (-2.8 to 2.8)");
-  o.dir = a.Pair("dir");
-  if (o.dir.Magnitude() < 1e-5f) throw UsageError("--dir: the direction has no length");
+  o.dir = a.Direction("dir");
   o.power = a.Float("power");
   if (!(o.power >= 0.0f && o.power <= 1.0f)) throw UsageError("--power: " + a.String("power") + " is not in 0..1");
   if (a.Has("side")) {
@@ -90,7 +89,7 @@ ShotOptions ReadOptions(const std::vector<std::string>& args) {
   o.strikerForce = a.Float("striker-force", 1.0f);
   if (!(o.strikerForce > 0.0f && o.strikerForce <= 10.0f))
     throw UsageError("--striker-force: " + a.String("striker-force") + " is not in (0, 10]");
-  o.seed = a.Int("seed", 1);
+  o.seed = a.Seed(1);
   if (a.Has("state")) o.state = ParseShotState(a.String("state"));
   return o;
 }
@@ -162,7 +161,7 @@ double Rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 
 void RunShot(const std::vector<std::string>& args, std::ostream& out) {
   const ShotOptions o = ReadOptions(args);
   engine::ResetProcessState();
-  engine::GameRandom().Seed(static_cast<std::uint64_t>(o.seed));
+  engine::GameRandom().Seed(o.seed);
   ShareClass::mode = o.mode;
   ShareClass::sixBall = o.six;
 
@@ -186,7 +185,7 @@ void RunShot(const std::vector<std::string>& args, std::ostream& out) {
   cue.SetLocalPosition(placement.pos);
 
   ShotReferee referee(board, *logic);
-  cue.AddForce(o.dir.Normalized() * (29.0f * o.power * o.strikerForce));
+  cue.AddForce(o.dir * (29.0f * o.power * o.strikerForce));
   double rest = -1.0;
   while (board.World().Time() < kMaxSeconds) {
     board.World().Step();

@@ -1,6 +1,7 @@
 #include "SimArgs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/ParseNumber.h"
 
@@ -66,4 +67,25 @@ engine::Vector2 SimArgs::Pair(const std::string& name) const {
       !engine::ParseFloat(text.substr(comma + 1), v.y))
     throw UsageError("--" + name + ": '" + text + "' is not two numbers X,Y");
   return v;
+}
+
+std::uint64_t SimArgs::Seed(std::optional<std::uint64_t> fallback) const {
+  if (!Has("seed")) {
+    if (!fallback) throw UsageError("--seed is required");
+    return *fallback;
+  }
+  const long long seed = Int("seed", 0);
+  if (seed < 0) throw UsageError("--seed: '" + String("seed") + "' is negative; a seed is a whole number of 0 or more");
+  return static_cast<std::uint64_t>(seed);
+}
+
+engine::Vector2 SimArgs::Direction(const std::string& name) const {
+  const engine::Vector2 v = Pair(name);
+  const float length = v.Magnitude();
+  // Each number may be finite while the length overflows, and the direction
+  // would silently come out as no shot at all.
+  if (!std::isfinite(length))
+    throw UsageError("--" + name + ": '" + String(name) + "' is too long to take a direction from; give one like 0.5,0.87");
+  if (length < 1e-5f) throw UsageError("--" + name + ": '" + String(name) + "' has no length to take a direction from");
+  return {v.x / length, v.y / length};
 }

@@ -22,15 +22,13 @@ void RunSolo(const std::vector<std::string>& args, std::ostream& out) {
   const SimArgs a(args, {"level", "games", "seed"}, {});
   const int level = ParseLevel(a.String("level"), "--level");
   const int games = ParseCount(a, "games");
-  if (!a.Has("seed")) throw UsageError("--seed is required");
-  const long long seed = a.Int("seed", 0);
-  if (seed < 0) throw UsageError("--seed: " + a.String("seed") + " is negative");
+  const std::uint64_t seed = a.Seed(std::nullopt);
 
   long long strikesSum = 0;
   int strikesMax = 0;
   int unfinished = 0;
   for (int game = 0; game < games; ++game) {
-    SimTable table(Mode::Freestyle, false, static_cast<std::uint64_t>(seed) * 1000003u + static_cast<std::uint64_t>(game),
+    SimTable table(Mode::Freestyle, false, seed * 1000003u + static_cast<std::uint64_t>(game),
                    false);
     GameLogic& logic = table.Logic();
     int strikes = 0;

@@ -29,9 +29,13 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-    std::cerr << kUsage << '\n';
-    return args.empty() ? 2 : 0;
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage << '\n';
+    return 0;
+  }
+  if (args.empty()) {
+    std::cerr << "carrom-sim: no command given (shot, duel, solo, plan or pot; --help shows how to call each)\n";
+    return 2;
   }
   // The opponent narrates every choice; thousands of strikes would drown
   // the one line of JSON, so only warnings and errors reach standard error.

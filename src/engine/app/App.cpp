@@ -2,11 +2,16 @@
 
 #include <SDL2/SDL.h>
 
+#include <signal.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
+#include "engine/app/AudioDriverChoice.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/assets/SdlLibraries.h"
@@ -35,6 +40,37 @@ class AssetImageSizes final : public ImageSizeSource {
   Assets& assets_;
 };
 
+// Set by the signal handler, read once a frame by the main thread.
+volatile std::sig_atomic_t stopSignal = 0;
+struct sigaction previousInt;
+struct sigaction previousTerm;
+
+extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
+
+void InstallStopHandlers() {
+  stopSignal = 0;
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  // One-shot: a run that does not stop at the first signal still dies at
+  // the second, as it would without us.
+  action.sa_flags = SA_RESETHAND;
+  sigaction(SIGINT, &action, &previousInt);
+  sigaction(SIGTERM, &action, &previousTerm);
+}
+
+void RestoreStopHandlers() {
+  sigaction(SIGINT, &previousInt, nullptr);
+  sigaction(SIGTERM, &previousTerm, nullptr);
+}
+
+// A headless run plays sound only where its environment asks for a real
+// device; SDL's dummy device adds nothing but its wait when it closes.
+bool HeadlessSoundAsked() {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  return driver != nullptr && *driver != '\0' && std::strcmp(driver, "dummy") != 0;
+}
+
 }  // namespace
 
 App::App(AppConfig config) : config_(std::move(config)), loop_(SceneTree::Instance(), GameTime()) {}
@@ -53,21 +89,27 @@ App::~App() {
   assets_.reset();
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+  if (signalsInstalled_) RestoreStopHandlers();
 }
 
 SceneTree& App::Tree() { return SceneTree::Instance(); }
 
 bool App::Init(std::string& error) {
+  const bool sound = !config_.headless || HeadlessSoundAsked();
   if (config_.headless) {
-    // No display and no sound card needed: SDL's dummy drivers take over.
+    // No display needed: SDL's off-screen driver takes over.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  // The stop signals are ours, so that a headless run, which reads no
+  // events, stops on them too.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
     error = std::string("SDL could not start: ") + SDL_GetError();
     return false;
   }
   sdlStarted_ = true;
+  InstallStopHandlers();
+  signalsInstalled_ = true;
 
   assets_ = std::make_unique<Assets>(config_.assetsDir);
   SetTextMeasurer(assets_.get());
@@ -100,7 +142,8 @@ bool App::Init(std::string& error) {
     }
   }
 
-  audio_ = std::make_unique<Audio>(*assets_);
+  if (sound) PreferReachableAudioDrivers();
+  audio_ = std::make_unique<Audio>(*assets_, Audio::kDefaultOneShotChannels, sound);
   GameTime().SetTimeScale(config_.timeScale);
   return true;
 }
@@ -144,6 +187,12 @@ void App::PollEvents() {
   }
 }
 
+void App::CheckStopSignal() {
+  if (stopSignal == 0 || stopSignal_ != 0) return;
+  stopSignal_ = stopSignal;
+  quit_ = true;
+}
+
 void App::Frame(float realSeconds) {
   loop_.Step(realSeconds);
   SceneTree& tree = Tree();
@@ -181,7 +230,7 @@ class App::ScriptPlayer {
       if (app_.quit_) return 0;
       std::string error = Execute(cmd);
       if (!error.empty()) {
-        LogError("script line " + std::to_string(cmd.line) + ": " + error);
+        app_.scriptError_ = "line " + std::to_string(cmd.line) + ": " + error;
         return 2;
       }
     }
@@ -193,6 +242,8 @@ class App::ScriptPlayer {
     for (int i = 0; i < count && !app_.quit_; ++i) Step();
   }
   void Step() {
+    app_.CheckStopSignal();
+    if (app_.quit_) return;
     if (!app_.Headless()) app_.PollEvents();
     app_.Frame(kFrameTime);
     if (!app_.Headless())
@@ -295,6 +346,8 @@ int App::Run(const std::vector<ScriptCommand>* script) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!quit_) {
       PollEvents();
+      CheckStopSignal();
+      if (quit_) break;
       Uint64 now = SDL_GetPerformanceCounter();
       float elapsed = static_cast<float>(static_cast<double>(now - last) / frequency);
       last = now;
@@ -309,7 +362,7 @@ int App::Run(const std::vector<ScriptCommand>* script) {
     }
   }
   NotifyQuit();
-  return status;
+  return stopSignal_ != 0 ? 128 + stopSignal_ : status;
 }
 
 }  // namespace engine

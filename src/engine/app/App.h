@@ -7,7 +7,14 @@
 //   structural changes (destroyed nodes, scene loads) at one point
 //   the tree is drawn
 // Headless, there is no window: the frame is drawn into memory as fast as the
-// CPU allows, and screenshots still work.
+// CPU allows, and screenshots still work. A headless run opens no sound
+// device unless its environment names a real one (SDL_AUDIODRIVER=disk
+// records the mix into a file), so it starts and ends without waiting on one.
+//
+// SIGINT (Ctrl-C) and SIGTERM stop a run at the next frame, windowed or
+// headless, through the normal quit path; Run then returns 128 + the signal
+// (130, 143), as a shell reports a command it interrupted. A second signal
+// while the first is handled ends the process at once.
 
 #include <chrono>
 #include <functional>
@@ -58,8 +65,11 @@ class App {
 
   // Runs frames until the window is closed or Quit() is called. With a
   // script, plays it and returns when it ends. Returns the exit status:
-  // 0, or 2 when a script command fails (its message is logged).
+  // 0; 2 when a script command fails (ScriptError() says why); 130 or 143
+  // when SIGINT or SIGTERM stopped the run.
   int Run(const std::vector<ScriptCommand>* script = nullptr);
+  // "line N: what went wrong" for the script command that failed, else "".
+  const std::string& ScriptError() const { return scriptError_; }
 
   // One frame of realSeconds (headless callers and tests drive this directly).
   void Frame(float realSeconds);
@@ -82,6 +92,8 @@ class App {
   class ScriptPlayer;
 
   void PollEvents();
+  // Turns a stop signal received since the last frame into a quit.
+  void CheckStopSignal();
   void NotifyQuit();
   void KeepToWallClock();  // headless --realtime: waits for the frame's slot
 
@@ -96,6 +108,9 @@ class App {
   FrameLoop loop_;
   DrawList drawList_;
   bool quit_ = false;
+  int stopSignal_ = 0;  // the signal that stopped the run, 0 for none
+  bool signalsInstalled_ = false;
+  std::string scriptError_;
   bool quitNotified_ = false;
   std::vector<std::function<void()>> quitHandlers_;
 };

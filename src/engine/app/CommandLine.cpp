@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "engine/base/ParseNumber.h"
 
@@ -79,8 +80,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
        }},
   };
 
+  std::set<std::string> seen;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    // A second value would silently win over the first: say so instead.
+    if (arg.rfind("--", 0) == 0 && !seen.insert(arg).second) {
+      result.error = arg + " is given twice";
+      return result;
+    }
     if (arg == "--headless") {
       o.headless = true;
       continue;

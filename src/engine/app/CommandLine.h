@@ -3,7 +3,8 @@
 //   carrom [--data-dir DIR] [--scene NAME] [--mode carrom|freestyle|discpool] [--level N]
 //          [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--headless] [--script FILE] [--speed X]
 //          [--window WxH] [--test-mode] [--realtime]
-// A malformed argument is reported in one line naming it; the caller exits with status 2.
+// A malformed or repeated argument is reported in one line naming it; the
+// caller prints that line alone and exits with status 2.
 
 #include <cstdint>
 #include <optional>

@@ -33,6 +33,38 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
+// A script's points are canvas points, as a finger touches the screen.
+std::string OutsideCanvas(const float* xy, std::size_t points) {
+  for (std::size_t i = 0; i < points; ++i) {
+    const float x = xy[2 * i], y = xy[2 * i + 1];
+    if (x < 0.0f || x > kScriptCanvasWidth || y < 0.0f || y > kScriptCanvasHeight) {
+      std::ostringstream text;
+      text << "the point " << x << " " << y << " lies outside the canvas (0 to 1080 across, 0 to 1920 down)";
+      return text.str();
+    }
+  }
+  return {};
+}
+
+// "click X Y" or "click PATH" (a path may hold spaces). A first word that is
+// a number starts a point, so "click 540" lacks its Y rather than naming a
+// node "540".
+std::string ParseClick(const std::vector<std::string>& words, const std::string& line, ScriptCommand& cmd) {
+  if (words.size() < 2) return "click expects a node PATH or X Y";
+  float xy[2] = {};
+  if (!ParseFloat(words[1], xy[0])) {
+    cmd.verb = ScriptVerb::ClickPath;
+    cmd.text = Trim(line.substr(5));
+    return {};
+  }
+  if (words.size() == 2) return "click X Y is missing its Y coordinate";
+  if (words.size() > 3) return "click expects X Y, not more";
+  if (!ParseFloat(words[2], xy[1])) return "\"" + words[2] + "\" is not a number";
+  cmd.verb = ScriptVerb::ClickPoint;
+  cmd.from = {xy[0], xy[1]};
+  return OutsideCanvas(xy, 1);
+}
+
 }  // namespace
 
 ScriptParseResult ParseScript(const std::string& source) {
@@ -65,23 +97,16 @@ ScriptParseResult ParseScript(const std::string& source) {
         cmd.seconds = v[0];
       }
     } else if (verb == "click") {
-      if (words.size() == 3 && ParseFloat(words[1], v[0]) && ParseFloat(words[2], v[1])) {
-        cmd.verb = ScriptVerb::ClickPoint;
-        cmd.from = {v[0], v[1]};
-      } else if (words.size() >= 2) {
-        // A node path may contain spaces ("Canvas/Play Button").
-        cmd.verb = ScriptVerb::ClickPath;
-        cmd.text = Trim(line.substr(5));
-      } else {
-        error = "click expects a node PATH or X Y";
-      }
+      error = ParseClick(words, line, cmd);
     } else if (verb == "press" || verb == "move" || verb == "release") {
       if (expect(2, "X Y") && Numbers(words, 1, 2, v, error)) {
         cmd.verb = verb == "press" ? ScriptVerb::Press : verb == "move" ? ScriptVerb::Move : ScriptVerb::Release;
         cmd.from = {v[0], v[1]};
+        error = OutsideCanvas(v, 1);
       }
     } else if (verb == "drag") {
       if (expect(5, "X1 Y1 X2 Y2 SECONDS") && Numbers(words, 1, 5, v, error)) {
+        error = OutsideCanvas(v, 2);
         if (v[4] < 0) error = "drag needs 0 or more seconds";
         cmd.verb = ScriptVerb::Drag;
         cmd.from = {v[0], v[1]};

@@ -8,7 +8,8 @@
 //   key back                the back key (Escape)
 //   screenshot FILE.png     write the current frame
 // Canvas points are layout units of the 1080 × 1920 canvas, origin top-left,
-// y down. Blank lines and lines starting with '#' are ignored.
+// y down; a point outside it is an error. Blank lines and lines starting
+// with '#' are ignored.
 
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "engine/base/Vector.h"
 
 namespace engine {
+
+inline constexpr float kScriptCanvasWidth = 1080.0f;
+inline constexpr float kScriptCanvasHeight = 1920.0f;
 
 enum class ScriptVerb { Wait, ClickPath, ClickPoint, Press, Move, Release, Drag, KeyBack, Screenshot };
 

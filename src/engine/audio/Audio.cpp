@@ -16,11 +16,12 @@ constexpr int kUiGroup = 2;
 
 }  // namespace
 
-Audio::Audio(Assets& assets, int oneShotChannels)
+Audio::Audio(Assets& assets, int oneShotChannels, bool openDevice)
     : assets_(assets),
       oneShotChannels_(std::max(1, oneShotChannels)),
       effect_(*this, kEffectChannel),
       ui_(*this, kUiChannel) {
+  if (!openDevice) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     LogWarning(std::string("Sound is off: no audio system (") + SDL_GetError() + ")");
     return;

@@ -30,8 +30,11 @@ class Audio {
   static constexpr int kEffectChannel = 0;
   static constexpr int kUiChannel = 1;
   static constexpr int kFirstOneShotChannel = 2;
+  static constexpr int kDefaultOneShotChannels = 12;
 
-  explicit Audio(Assets& assets, int oneShotChannels = 12);
+  // openDevice false: no device is opened and everything stays silent (a
+  // headless run that was not asked for sound).
+  explicit Audio(Assets& assets, int oneShotChannels = kDefaultOneShotChannels, bool openDevice = true);
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;

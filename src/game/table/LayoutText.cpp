@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "core/ShareClass.h"
 #include "engine/base/ParseNumber.h"
+#include "game/table/TablePhysics.h"
 
 namespace {
 
@@ -22,6 +24,26 @@ std::string_view Trim(std::string_view s) {
     s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
   return s;
+}
+
+// Resting pieces press into each other by a few thousandths (the physics'
+// contact slop), so a layout saved from a real table must still load.
+constexpr float kTouchingTolerance = 0.02f;
+constexpr float kMinCentreDistance = 2.0f * table_physics::kPieceRadius - kTouchingTolerance;
+// Pieces lie on the board; z is kept only for the text's shape.
+constexpr float kMaxAbsZ = 1.0f;
+
+std::string Number(float value) {
+  std::string out;
+  AppendNumber(out, value);
+  return out;
+}
+
+const char* KindName(long long type) { return type == 0 ? "queen" : type == 1 ? "black piece" : "white piece"; }
+const char* Ordinal(int n) {
+  static const char* const names[] = {"first", "second", "third", "fourth", "fifth", "sixth", "seventh",
+                                      "eighth", "ninth", "tenth"};
+  return n >= 1 && n <= 10 ? names[n - 1] : "further";
 }
 
 std::string Quote(const std::vector<std::string_view>& group) {
@@ -70,7 +92,9 @@ LayoutParseResult ParseLayout(std::string_view text) {
     start = end + 1;
   }
 
-  bool queenSeen = false;
+  // What one board holds of each kind: the queen, nine black, nine white.
+  constexpr std::array<int, 3> kMaxOfKind = {1, 9, 9};
+  std::array<int, 3> ofKind = {};
   for (std::size_t first = 0, group = 1; first < fields.size(); first += 4, ++group) {
     const std::vector<std::string_view> parts(fields.begin() + static_cast<std::ptrdiff_t>(first),
                                               fields.begin() + static_cast<std::ptrdiff_t>(std::min(first + 4, fields.size())));
@@ -91,10 +115,19 @@ LayoutParseResult ParseLayout(std::string_view text) {
         return fail(std::string(names[i]) + " is no number");
     if (pos.x < ShareClass::CarromLimitXMin || pos.x > ShareClass::CarromLimitXMax ||
         pos.y < ShareClass::CarromLimitYMin || pos.y > ShareClass::CarromLimitYMax)
-      return fail("the position lies outside the field");
-    if (type == 0) {
-      if (queenSeen) return fail("a second queen");
-      queenSeen = true;
+      return fail("the position lies outside the field: a piece centre stays within x -4.815..4.815 and y "
+                  "-4.815..4.785, inside the cushions");
+    if (std::fabs(pos.z) > kMaxAbsZ) return fail("z is " + Number(pos.z) + ", off the board (at most 1 either side)");
+    int& count = ofKind[static_cast<std::size_t>(type)];
+    if (++count > kMaxOfKind[static_cast<std::size_t>(type)])
+      return fail(std::string("a ") + Ordinal(count) + " " + KindName(type) + ": a board holds " +
+                  (type == 0 ? "one queen" : "nine of each colour"));
+    for (std::size_t other = 0; other < result.configs.size(); ++other) {
+      const engine::Vector3 at = result.configs[other].pos;
+      const float apart = engine::Vector2::Distance({pos.x, pos.y}, {at.x, at.y});
+      if (apart < kMinCentreDistance)
+        return fail("overlaps group " + std::to_string(other + 1) + " (centres " + Number(apart) +
+                    " apart; touching pieces are 0.56 apart)");
     }
     result.configs.push_back({static_cast<BallType>(type), {pos.x, pos.y, 0.0f}});
   }

@@ -25,6 +25,9 @@ std::string FormatLayout(const std::vector<Ball*>& balls);
 
 // Accepts an empty text (no pieces) and a trailing ";". Rejects a group
 // that is incomplete, has a field that is no number, a type other than
-// Queen (0), Black (1) or White (2), a position outside the pieces' field,
-// or a second queen.
+// Queen (0), Black (1) or White (2), a position outside the pieces' field
+// or off the board's surface, a piece beyond what one board holds (one
+// queen, nine black, nine white), or a piece overlapping an earlier one.
+// Every caller that loads a layout (the test tools, carrom-sim) goes
+// through here, so none of them can build a board that cannot be.
 LayoutParseResult ParseLayout(std::string_view text);

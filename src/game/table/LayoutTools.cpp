@@ -25,16 +25,14 @@ bool LayoutTools::Save() {
 std::string LayoutTools::Load(TableBoard& board, engine::Vector3 cuePos) {
   const std::string text = engine::Prefs().GetString(kPrefsKey);
   engine::LogInfo("Loading layout: " + text);
-  if (!engine::Prefs().HasKey(kPrefsKey)) {
-    const std::string why = "No saved layout under \"" + std::string(kPrefsKey) + "\"";
+  const auto refuse = [](const std::string& reason) {
+    const std::string why = "could not load the layout: " + reason;
     engine::LogWarning(why);
     return why;
-  }
+  };
+  if (!engine::Prefs().HasKey(kPrefsKey)) return refuse("none is saved under \"" + std::string(kPrefsKey) + "\"");
   LayoutParseResult parsed = ParseLayout(text);
-  if (!parsed.Ok()) {
-    engine::LogWarning("Saved layout not loaded: " + parsed.error);
-    return parsed.error;
-  }
+  if (!parsed.Ok()) return refuse(parsed.error);
   Ball::indexStatic = 1;
   board.Init(parsed.configs, cuePos);
   return {};

@@ -23,7 +23,8 @@ class LayoutTools {
   // False (and logged) when the preference store could not be written.
   static bool Save();
   // Rebuilds the table from the saved text with serial numbers from 1 and
-  // the strikers at cuePos. A missing or malformed entry leaves the table
-  // as it is; the returned text says why ("" on success).
+  // the strikers at cuePos. A missing or refused entry leaves the table as
+  // it is; the returned text ("could not load the layout: ...") says why,
+  // for the table's tip ("" on success).
   static std::string Load(TableBoard& board, engine::Vector3 cuePos);
 };

@@ -48,6 +48,12 @@ TEST(Script, RejectsBadLinesNamingTheLine) {
       {"key escape", "line 1: key expects \"back\""},
       {"screenshot shot.jpg", "line 1: screenshot expects a FILE ending in .png"},
       {"click", "line 1: click expects a node PATH or X Y"},
+      {"click 540", "line 1: click X Y is missing its Y coordinate"},
+      {"click 540 up", "line 1: \"up\" is not a number"},
+      {"click 1 2 3", "line 1: click expects X Y, not more"},
+      {"click 5000 -20", "line 1: the point 5000 -20 lies outside the canvas (0 to 1080 across, 0 to 1920 down)"},
+      {"press -1 10", "line 1: the point -1 10 lies outside the canvas (0 to 1080 across, 0 to 1920 down)"},
+      {"drag 10 10 10 2000 0.5", "line 1: the point 10 2000 lies outside the canvas (0 to 1080 across, 0 to 1920 down)"},
   };
   for (const auto& c : cases) {
     auto r = ParseScript(c.source);
@@ -78,6 +84,10 @@ TEST(CommandLine, ParsesOptionsAndNamesTheBadOne) {
       {{"--seed"}, "--seed needs a value"},
       {{"--now", "tomorrow"}, "--now must be a date and time like 2026-12-23T08:30:00, not \"tomorrow\""},
       {{"--fast"}, "unknown argument \"--fast\""},
+      // A repeat would silently override: refused, value or flag.
+      {{"--level", "20", "--level", "30"}, "--level is given twice"},
+      {{"--seed", "1", "--headless", "--seed", "1"}, "--seed is given twice"},
+      {{"--test-mode", "--test-mode"}, "--test-mode is given twice"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
 }

@@ -44,7 +44,12 @@ TEST(LayoutText, RejectsMalformedGroupsNamingThem) {
       {"2;0;1e39;0", "y is no number"},
       {"2;4.9;0;0", "outside the field"},
       {"2;0;4.8;0", "outside the field"},
+      {"2;0;0;1e30", "layout group 1 \"2;0;0;1e30\": z is 1e+30, off the board"},
+      {"2;0;0;-1.5", "off the board"},
       {"0;0;0;0;0;1;1;0", "layout group 2 \"0;1;1;0\": a second queen"},
+      {"2;0;0;0;1;0.3;0.2;0", "layout group 2 \"1;0.3;0.2;0\": overlaps group 1"},
+      {"1;1;1;0;2;-1;-1;0;0;1;1.5;0", "layout group 3 \"0;1;1.5;0\": overlaps group 1 (centres 0.5 apart"},
+      {"2;0;0;0;2;0;0;0", "overlaps group 1 (centres 0 apart"},
       {";;;;", "layout group 1"},
   };
   for (const Case& c : cases) {
@@ -54,6 +59,42 @@ TEST(LayoutText, RejectsMalformedGroupsNamingThem) {
     EXPECT_TRUE(result.configs.empty());
     EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
   }
+}
+
+// A board holds one queen and nine pieces of each colour, each on a spot of
+// its own: the tenth of a colour is refused wherever it lies, and pieces
+// pressed together as they rest after play still load.
+TEST(LayoutText, HoldsWhatOneBoardHoldsAndNoMore) {
+  const auto row = [](int type, int count, float y) {
+    std::vector<BallConfig> pieces;
+    for (int i = 0; i < count; ++i)
+      pieces.push_back({static_cast<BallType>(type), {-4.5f + 1.0f * static_cast<float>(i), y, 0.0f}});
+    return pieces;
+  };
+  std::vector<BallConfig> full = row(1, 9, -2.0f);
+  for (const BallConfig& white : row(2, 9, 2.0f)) full.push_back(white);
+  full.push_back({BallType::Queen, {}});
+  const LayoutParseResult ok = ParseLayout(FormatLayout(full));
+  ASSERT_TRUE(ok.Ok()) << ok.error;
+  EXPECT_EQ(ok.configs.size(), 19u);
+
+  for (int type : {1, 2}) {
+    SCOPED_TRACE(type);
+    std::vector<BallConfig> ten = row(type, 10, 0.0f);
+    const LayoutParseResult refused = ParseLayout(FormatLayout(ten));
+    EXPECT_TRUE(refused.configs.empty());
+    EXPECT_NE(refused.error.find("layout group 10"), std::string::npos) << refused.error;
+    EXPECT_NE(refused.error.find(type == 1 ? "a tenth black piece" : "a tenth white piece"), std::string::npos)
+        << refused.error;
+  }
+  // A thousand pieces on one spot stop at the first overlap.
+  std::string pile;
+  for (int i = 0; i < 1000; ++i) pile += "1;0;0;0;";
+  EXPECT_NE(ParseLayout(pile).error.find("layout group 2"), std::string::npos);
+
+  // Resting contact after play: 0.555 apart, a few thousandths pressed in.
+  EXPECT_TRUE(ParseLayout("1;0;0;0;2;0.555;0;0").Ok());
+  EXPECT_FALSE(ParseLayout("1;0;0;0;2;0.5;0;0").Ok());
 }
 
 using LayoutToolsTest = TableFixture;
@@ -80,12 +121,16 @@ TEST_F(LayoutToolsTest, MalformedOrMissingEntryLeavesTheTableAndSaysWhy) {
   board().Init(GameConfig::CuePos);
   const std::vector<Ball*> before = GameLogic::balls;
 
-  EXPECT_NE(LayoutTools::Load(board(), GameConfig::CuePos).find("No saved layout"), std::string::npos);
-  engine::Prefs().SetString(LayoutTools::kPrefsKey, "2;1;2;0;1;oops;0;0");
-  const std::string why = LayoutTools::Load(board(), GameConfig::CuePos);
-  EXPECT_NE(why.find("layout group 2"), std::string::npos) << why;
-  EXPECT_EQ(GameLogic::balls, before);
-  EXPECT_NE(logged.back().find("layout group 2"), std::string::npos);
+  EXPECT_EQ(LayoutTools::Load(board(), GameConfig::CuePos),
+            "could not load the layout: none is saved under \"BallConfigData\"");
+  for (const char* entry : {"2;1;2;0;1;oops;0;0", "2;1;2;0;1;1.2;2.1;0"}) {
+    SCOPED_TRACE(entry);
+    engine::Prefs().SetString(LayoutTools::kPrefsKey, entry);
+    const std::string why = LayoutTools::Load(board(), GameConfig::CuePos);
+    EXPECT_EQ(why.rfind("could not load the layout: layout group 2", 0), 0u) << why;
+    EXPECT_EQ(GameLogic::balls, before);
+    EXPECT_EQ(logged.back(), why);
+  }
   engine::SetLogSink({});
 }
 

@@ -79,6 +79,9 @@ TEST(SimShot, MalformedArgumentsAreNamed) {
       {{"--mode", "carrom", "--striker-x", "3.1", "--dir", "0,1", "--power", "1"}, "off the baseline"},
       {{"--mode", "carrom", "--striker-x", "0", "--dir", "0;1", "--power", "1"}, "--dir: '0;1'"},
       {{"--mode", "carrom", "--striker-x", "0", "--dir", "0,0", "--power", "1"}, "no length"},
+      {{"--mode", "carrom", "--striker-x", "0", "--dir", "1e38,1e38", "--power", "1"}, "--dir: '1e38,1e38'"},
+      {with({"--seed", "-5"}), "--seed: '-5' is negative"},
+      {with({"--layout", "2;1;1;0;2;1.2;1.2;0"}), "--layout: layout group 2 \"2;1.2;1.2;0\": overlaps group 1"},
       {{"--mode", "carrom", "--striker-x", "0", "--dir", "0,1", "--power", "1.5"}, "--power: 1.5 is not in 0..1"},
   };
   for (const Case& c : cases) {

@@ -153,10 +153,19 @@ TEST_P(Match, OnThePlayersTurnTestToolsLoadASavedLayoutAndResetTheTable) {
   EXPECT_EQ(GameLogic::cue, GameLogic::playerCue);
   EXPECT_NEAR(GameLogic::balls[0]->LocalPosition().x, 1.5f, 1e-4f);
 
-  // A malformed entry leaves the table as it is.
-  engine::Prefs().SetString(LayoutTools::kPrefsKey, "2;1.5;oops;0");
-  manager().TestLoadLayout();
-  EXPECT_EQ(GameLogic::balls.size(), 2u);
+  // A malformed or impossible entry leaves the table as it is and says why.
+  std::vector<std::string> tips;
+  const EventCallback<std::string> onTip(this, "tips", [&](std::string tip) { tips.push_back(std::move(tip)); });
+  EventManager::StartListening(table_events::kGameTip, onTip);
+  for (const char* entry : {"2;1.5;oops;0", "2;1.5;-1;0;2;1.5;-1;0"}) {
+    engine::Prefs().SetString(LayoutTools::kPrefsKey, entry);
+    manager().TestLoadLayout();
+    EXPECT_EQ(GameLogic::balls.size(), 2u) << entry;
+  }
+  EventManager::StopListening(table_events::kGameTip, onTip);
+  ASSERT_EQ(tips.size(), 2u);
+  EXPECT_EQ(tips[1].rfind("could not load the layout: layout group 2", 0), 0u) << tips[1];
+  EXPECT_NE(tips[1].find("overlaps group 1"), std::string::npos) << tips[1];
 
   manager().TestReset();
   EXPECT_EQ(GameLogic::balls.size(), standard);

@@ -1,0 +1,57 @@
+#include "ui/StartUp.h"
+
+#include "ai/AI.h"
+#include "core/ShareClass.h"
+#include "data/AnalyticsManager.h"
+#include "data/GameData.h"
+#include "engine/base/ProcessReset.h"
+#include "engine/platform/Connectivity.h"
+#include "engine/prefs/Preferences.h"
+
+namespace {
+
+constexpr const char* kFirstInstall = "FirstInstall";
+constexpr const char* kFirstEnterGame = "FirstEnterGame";
+
+struct StartUpState {
+  bool done = false;
+  bool firstEntry = false;
+};
+
+StartUpState& State() {
+  static StartUpState state;
+  static const bool registered = [] {
+    engine::RegisterProcessReset("ui.StartUp", [] { state = StartUpState{}; });
+    return true;
+  }();
+  (void)registered;
+  return state;
+}
+
+}  // namespace
+
+void StartUp::Run(const StartUpOptions& options) {
+  StartUpState& state = State();
+  if (state.done) return;
+  state.done = true;
+
+  engine::Preferences& prefs = engine::Prefs();
+  if (!prefs.HasKey(kFirstInstall)) prefs.SetInt(kFirstInstall, 1);
+  // Read before GameData::Init, which sets the mark.
+  state.firstEntry = !prefs.HasKey(kFirstEnterGame);
+  GameData::Init();
+  AnalyticsManager::NetworkConnect(engine::NetworkConnectivity().IsReachable());
+
+  if (options.mode) {
+    // A table opened straight from the command line plays the nine-piece game.
+    ShareClass::mode = *options.mode;
+    ShareClass::sixBall = false;
+  }
+  // Until opponent matching exists, the table's opponent is the default one.
+  AILogic::AI::level = options.level.value_or(1);
+  ShareClass::isTest = options.testMode;
+}
+
+bool StartUp::Done() { return State().done; }
+
+bool StartUp::FirstEntry() { return State().firstEntry; }
