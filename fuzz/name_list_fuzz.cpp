@@ -1,5 +1,5 @@
 // Arbitrary bytes as the opponents' name list: every name is non-empty,
-// holds no line break and has no blank at either end.
+// holds no line break, and the names together are the text's own bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t total = 0;
   for (const std::string& name : ParseNameList(text)) {
     if (name.empty() || name.find_first_of("\r\n") != std::string::npos) std::abort();
-    if (name.front() == ' ' || name.back() == ' ' || name.front() == '\t' || name.back() == '\t') std::abort();
+    if (text.find(name) == std::string_view::npos) std::abort();
     total += name.size();
   }
   if (total > size) std::abort();

@@ -20,7 +20,7 @@ targets=()
 
 usage() {
   echo "usage: scripts/run-fuzz.sh [--build DIR] [--seconds N] [--jobs N] [--seed N] [TARGET...]" >&2
-  exit 2
+  exit "${1:-2}"
 }
 whole() { [[ "$1" =~ ^[0-9]+$ ]] || { echo "run-fuzz: $2 must be a whole number, not \"$1\"" >&2; exit 2; }; }
 
@@ -30,7 +30,7 @@ while [ $# -gt 0 ]; do
     --seconds) [ $# -ge 2 ] || usage; whole "$2" --seconds; seconds="$2"; shift 2 ;;
     --jobs) [ $# -ge 2 ] || usage; whole "$2" --jobs; jobs="$2"; shift 2 ;;
     --seed) [ $# -ge 2 ] || usage; whole "$2" --seed; seed="$2"; shift 2 ;;
-    -h|--help) usage ;;
+    -h|--help) usage 0 ;;
     -*) echo "run-fuzz: unknown option \"$1\"" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac

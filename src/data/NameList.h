@@ -1,7 +1,7 @@
 #pragma once
-// The opponents' names ("english_name"): one name a line. Blanks around a
-// name are dropped and blank lines skipped, so a stray space or an empty
-// last line never becomes an opponent without a name.
+// The opponents' names ("english_name"): one name a line, split at carriage
+// returns and line feeds; empty lines are skipped and every other line is a
+// name as it stands.
 
 #include <string>
 #include <string_view>

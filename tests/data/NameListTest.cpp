@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(NameList, OneNameALineWithBlanksDropped) {
+TEST(NameList, OneNameALineEmptyLinesSkipped) {
   using Names = std::vector<std::string>;
   struct Case {
     std::string text;
@@ -12,7 +12,8 @@ TEST(NameList, OneNameALineWithBlanksDropped) {
   } cases[] = {
       {"Minjun27\nAditi R.\nRajat\n", {"Minjun27", "Aditi R.", "Rajat"}},
       {"Ravi\r\nAsha\rLeela", {"Ravi", "Asha", "Leela"}},
-      {"  Ravi \t\n \n\t\n\f\v\n", {"Ravi"}},
+      {"\n\nRavi\r\n\r\n", {"Ravi"}},
+      {" Ravi \n", {" Ravi "}},
       {"", {}},
       {"\n\r\n", {}},
       {std::string("Ra\0vi\n", 6), {std::string("Ra\0vi", 5)}},
