@@ -4,8 +4,11 @@ PLAY_DIR ?= build/play
 TEST_DIR ?= build/test
 CMAKE_GENERATOR ?= Ninja
 ARGS ?=
+FUZZ_DIR ?= build/fuzz
+FUZZ_SECONDS ?= 3
+FUZZ_JOBS ?= 4
 
-.PHONY: play test build build-test deps bench clean
+.PHONY: play test build build-test deps bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,6 +26,20 @@ build-test: deps
 
 test: build-test
 	cd $(TEST_DIR) && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz
+
+# Every fuzz target for FUZZ_SECONDS each (a short run in `make test`; e.g.
+# `make fuzz FUZZ_SECONDS=60` for a longer one). libFuzzer needs clang.
+fuzz: deps
+	@if command -v clang++ >/dev/null 2>&1; then \
+	  cmake -S . -B $(FUZZ_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	    -DCMAKE_CXX_FLAGS=-O1 -DCARROM_SANITIZE=ON -DCARROM_WERROR=ON -DCARROM_TESTS=OFF -DCARROM_BENCH=OFF \
+	    -DCARROM_FUZZ=ON >/dev/null && \
+	  cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets && \
+	  bash scripts/run-fuzz.sh --build $(FUZZ_DIR) --seconds $(FUZZ_SECONDS) --jobs $(FUZZ_JOBS); \
+	else \
+	  echo "clang++ not found: the fuzz runs are skipped"; \
+	fi
 
 bench: deps
 	cmake -S . -B build/bench -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCARROM_TESTS=OFF -DCARROM_BENCH=ON

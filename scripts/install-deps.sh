@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang
+  libclang-rt-dev  # libFuzzer and the sanitizer runtimes for clang (only recommended by clang)
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

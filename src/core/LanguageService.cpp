@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "core/LanguageTable.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/resources/AssetPaths.h"
@@ -33,18 +34,7 @@ LanguageState& State() {
 void MergeTable(const engine::TextResources& texts, const std::string& resource,
                 std::map<std::string, std::string>& table) {
   const auto document = texts.LoadJson(resource);
-  if (!document) return;  // already logged by the loader
-  if (!document->is_object()) {
-    engine::LogWarning(resource + " is not an object of key → text; ignored");
-    return;
-  }
-  for (const auto& [key, value] : document->items()) {
-    if (!value.is_string()) {
-      engine::LogWarning(resource + ": the text of \"" + key + "\" is not a string; ignored");
-    } else if (!table.emplace(key, value.get<std::string>()).second) {
-      engine::LogWarning(resource + ": \"" + key + "\" is already defined; the first text is kept");
-    }
-  }
+  if (document) MergeLanguageTable(*document, resource, table);  // a missing one is logged by the loader
 }
 
 // "Localization/English" and then every table of the folder

@@ -5,6 +5,8 @@
 namespace EquipCatalogue {
 namespace {
 
+constexpr int kMaxPoints = 10;
+
 void ReadEquip(JsonFields& fields, const nlohmann::json& entry, const std::string& where, StaticConfig::Equip& out) {
   fields.Read(entry, "name", where, out.name);
   fields.Read(entry, "icon", where, out.icon);
@@ -24,8 +26,23 @@ void ReadProperty(JsonFields& fields, const nlohmann::json& entry, const char* k
     if (!entry.contains(key)) fields.Note(where + " has no " + key);
     return;
   }
-  fields.Read(*property, "max", where + "." + key, out.max);
-  fields.Read(*property, "basic", where + "." + key, out.basic);
+  const std::string name = where + "." + key;
+  fields.Read(*property, "max", name, out.max);
+  fields.Read(*property, "basic", name, out.basic);
+  // Points run on a scale of 10; kept there, MaxLv's sums cannot overflow.
+  const auto bound = [&](const char* field, int& points) {
+    if (points >= 0 && points <= kMaxPoints) return;
+    fields.Note(name + "." + field + " " + std::to_string(points) + " is not 0 to " + std::to_string(kMaxPoints) +
+                "; using " + std::to_string(points < 0 ? 0 : kMaxPoints));
+    points = points < 0 ? 0 : kMaxPoints;
+  };
+  bound("max", out.max);
+  bound("basic", out.basic);
+  if (out.basic > out.max) {
+    fields.Note(name + ".basic " + std::to_string(out.basic) + " is above its max " + std::to_string(out.max) +
+                "; using the max");
+    out.basic = out.max;
+  }
 }
 
 template <class Entry, class Extra>

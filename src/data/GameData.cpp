@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "data/GameDataState.h"
+#include "data/PrefsDate.h"
 #include "data/RepairedCopy.h"
 #include "data/SaturatingInt.h"
 #include "data/SaveFile.h"
@@ -39,32 +40,11 @@ using game_data_detail::GetState;
 
 namespace {
 
-// "MM/dd/yyyy HH:mm:ss", the form the daily reset date is stored in.
-std::string FormatPrefsDate(const engine::DateTime& t) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", t.month, t.day, t.year, t.hour, t.minute,
-                t.second);
-  return text;
-}
-
 // A spend larger than the balance takes nothing.
 bool AddToBalance(int& balance, int value) {
   if (value < 0 && std::int64_t{balance} + value < 0) return false;
   balance = saturating::Add(balance, value);
   return true;
-}
-
-bool ParsePrefsDate(const std::string& text, engine::DateTime& out) {
-  engine::DateTime t;
-  char end = 0;
-  if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%c", &t.month, &t.day, &t.year, &t.hour, &t.minute,
-                  &t.second, &end) != 6)
-    return false;
-  // The ISO round trip rejects impossible dates (02/30) and out-of-range times.
-  char iso[32];
-  std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                t.second);
-  return engine::DateTime::ParseIso(iso, out);
 }
 
 // Keeps the file as it was read before the repaired tree replaces it, and

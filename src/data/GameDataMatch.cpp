@@ -8,6 +8,7 @@
 #include "data/AnalyticsManager.h"
 #include "data/GameData.h"
 #include "data/GameDataState.h"
+#include "data/NameList.h"
 #include "data/SaturatingInt.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -18,27 +19,12 @@ using game_data_detail::GetState;
 
 namespace {
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (char c : text) {
-    if (c == '\r' || c == '\n') {
-      if (!line.empty()) lines.push_back(std::move(line));
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(std::move(line));
-  return lines;
-}
-
 const std::vector<std::string>& OpponentNames() {
   auto& state = GetState();
   if (!state.names) {
     const engine::AssetPaths paths(state.assetsDirectory);
     const auto text = engine::TextResources(paths).LoadText("english_name");
-    state.names = text ? SplitLines(*text) : std::vector<std::string>{};
+    state.names = text ? ParseNameList(*text) : std::vector<std::string>{};
     if (state.names->empty()) engine::LogWarning("english_name holds no names; opponents get guest names");
   }
   return *state.names;

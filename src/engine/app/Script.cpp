@@ -7,10 +7,18 @@
 namespace engine {
 namespace {
 
+// Trimming and the word split must agree on what is blank: a line the trim
+// keeps must hold at least one word.
+constexpr const char* kBlank = " \t\r\n\f\v";
+
 std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
   std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
+  std::size_t start = line.find_first_not_of(kBlank);
+  while (start != std::string::npos) {
+    const std::size_t end = line.find_first_of(kBlank, start);
+    words.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    start = end == std::string::npos ? end : line.find_first_not_of(kBlank, end);
+  }
   return words;
 }
 
@@ -27,9 +35,9 @@ bool Numbers(const std::vector<std::string>& words, std::size_t first, std::size
 }
 
 std::string Trim(const std::string& s) {
-  auto b = s.find_first_not_of(" \t\r");
+  auto b = s.find_first_not_of(kBlank);
   if (b == std::string::npos) return {};
-  auto e = s.find_last_not_of(" \t\r");
+  auto e = s.find_last_not_of(kBlank);
   return s.substr(b, e - b + 1);
 }
 
@@ -76,7 +84,8 @@ ScriptParseResult ParseScript(const std::string& source) {
     ++lineNumber;
     std::string line = Trim(raw);
     if (line.empty() || line[0] == '#') continue;
-    auto words = Words(line);
+    const auto words = Words(line);
+    if (words.empty()) continue;
     const std::string& verb = words[0];
     ScriptCommand cmd;
     cmd.line = lineNumber;

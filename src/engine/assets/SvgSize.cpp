@@ -1,5 +1,6 @@
 #include "engine/assets/SvgSize.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -36,7 +37,9 @@ std::optional<float> PixelLength(std::string_view text) {
   std::string value(text);
   char* end = nullptr;
   float number = std::strtof(value.c_str(), &end);
-  if (end == value.c_str() || number <= 0.0f) return std::nullopt;
+  // strtof also reads "nan", "inf" and numbers beyond a float as infinity;
+  // none of them is a size a picture can be drawn at.
+  if (end == value.c_str() || !std::isfinite(number) || number <= 0.0f) return std::nullopt;
   std::string_view unit(end);
   while (!unit.empty() && unit.back() == ' ') unit.remove_suffix(1);
   if (!unit.empty() && unit != "px") return std::nullopt;
@@ -73,7 +76,8 @@ std::optional<Vector2> SvgNaturalSize(std::string_view document) {
     if (next == cursor) return std::nullopt;
     cursor = next;
   }
-  if (values[2] <= 0.0f || values[3] <= 0.0f) return std::nullopt;
+  if (!std::isfinite(values[2]) || !std::isfinite(values[3]) || values[2] <= 0.0f || values[3] <= 0.0f)
+    return std::nullopt;
   return Vector2{values[2], values[3]};
 }
 

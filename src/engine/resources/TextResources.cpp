@@ -8,6 +8,11 @@
 #include "engine/base/Log.h"
 
 namespace engine {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
 
 std::optional<std::string> TextResources::Read(const std::string& path,
                                                std::initializer_list<const char*> extensions) const {
@@ -24,7 +29,7 @@ std::optional<std::string> TextResources::Read(const std::string& path,
     return std::nullopt;
   }
   std::string text = out.str();
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   return text;
 }
 
@@ -35,10 +40,17 @@ std::optional<std::string> TextResources::LoadText(const std::string& path) cons
 std::optional<nlohmann::json> TextResources::LoadJson(const std::string& path) const {
   auto text = Read(path, {".json", ".txt"});
   if (!text) return std::nullopt;
+  return ParseJson(*text, path);
+}
+
+std::optional<nlohmann::json> TextResources::ParseJson(std::string_view text, const std::string& name) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  // Not only parse errors: a number too large for a double is an
+  // out_of_range exception, and every exception here must become a log line.
   try {
-    return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& error) {
-    LogWarning("Text resource \"" + path + "\" is not valid JSON: " + error.what());
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& error) {
+    LogWarning("Text resource \"" + name + "\" is not valid JSON: " + error.what());
     return std::nullopt;
   }
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/resources/AssetPaths.h"
 
@@ -19,6 +20,10 @@ class TextResources {
   // The file's text without a leading byte-order mark.
   std::optional<std::string> LoadText(const std::string& path) const;
   std::optional<nlohmann::json> LoadJson(const std::string& path) const;
+
+  // Parses a resource's text (a leading byte-order mark allowed); `name`
+  // only names it in the log line when the text is not JSON.
+  static std::optional<nlohmann::json> ParseJson(std::string_view text, const std::string& name);
 
  private:
   std::optional<std::string> Read(const std::string& path, std::initializer_list<const char*> extensions) const;

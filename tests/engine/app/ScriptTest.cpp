@@ -62,6 +62,35 @@ TEST(Script, RejectsBadLinesNamingTheLine) {
   }
 }
 
+// Every kind of blank counts as a blank, both around a line and between its
+// words: a line of a form feed or a vertical tab alone once read a word that
+// was not there.
+TEST(Script, TreatsEveryBlankCharacterAlike) {
+  struct Case {
+    const char* source;
+    std::size_t commands;
+  } cases[] = {
+      {"\v\n", 0},
+      {"\f", 0},
+      {"\f\v\t \r\n\v", 0},
+      {"\vwait 1\f\n", 1},
+      {"wait\v2\nwait\f3", 2},
+      {"press\t1\v2\r\n", 1},
+      {"\v# a comment\f", 0},
+      {"\n\n\v\nkey\fback\n\f\n", 1},
+  };
+  for (const auto& c : cases) {
+    const auto r = ParseScript(c.source);
+    ASSERT_TRUE(r.Ok()) << testing::PrintToString(c.source) << ": " << r.error;
+    EXPECT_EQ(r.commands.size(), c.commands) << testing::PrintToString(c.source);
+  }
+  const auto waits = ParseScript("wait\v2\n\f\nwait\f3");
+  ASSERT_EQ(waits.commands.size(), 2u);
+  EXPECT_FLOAT_EQ(waits.commands[1].seconds, 3.0f);
+  EXPECT_EQ(waits.commands[1].line, 3);
+  EXPECT_EQ(ParseScript("click\vCanvas/Play Button\f").commands.at(0).text, "Canvas/Play Button");
+}
+
 TEST(CommandLine, ParsesOptionsAndNamesTheBadOne) {
   auto ok = ParseCommandLine({"--headless", "--seed", "7", "--speed", "2.5", "--now", "2026-12-23T08:00:00",
                               "--mode", "freestyle", "--level", "20", "--data-dir", "/tmp/x", "--script", "s.txt", "--test-mode", "--realtime"});

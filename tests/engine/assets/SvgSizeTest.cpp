@@ -19,6 +19,12 @@ TEST(SvgNaturalSize, ReadsTheRootElement) {
       {"<svg viewBox=\"0 0 0 10\">", std::nullopt},
       {"not svg at all", std::nullopt},
       {"<svg viewBox=\"0 0 10 10\"", std::nullopt},
+      // Sizes that are no numbers of pixels, though strtof reads them.
+      {"<svg viewBox=\"0 0 1e3 nan\">", std::nullopt},
+      {"<svg viewBox=\"0 0 inf 10\">", std::nullopt},
+      {"<svg viewBox=\"0 0 10 1e39\">", std::nullopt},
+      {"<svg width=\"nan\" height=\"5\" viewBox=\"0 0 8 9\">", Vector2{8, 9}},
+      {"<svg width=\"1e40px\" height=\"5\" viewBox=\"0 0 8 9\">", Vector2{8, 9}},
   };
   for (const auto& c : cases) EXPECT_EQ(SvgNaturalSize(c.document), c.size) << c.document;
 }

@@ -1,0 +1,31 @@
+// Arbitrary bytes as a headless script: reading never crashes, a refusal
+// names its line and keeps no commands, and what is accepted holds sane
+// values.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/app/Script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string source(reinterpret_cast<const char*>(data), size);
+  const engine::ScriptParseResult result = engine::ParseScript(source);
+  if (!result.Ok()) {
+    if (!result.commands.empty() || result.error.rfind("line ", 0) != 0) std::abort();
+    return 0;
+  }
+  int previousLine = 0;
+  for (const engine::ScriptCommand& command : result.commands) {
+    if (command.line <= previousLine) std::abort();
+    previousLine = command.line;
+    if (!std::isfinite(command.seconds) || command.seconds < 0.0f) std::abort();
+    if (!std::isfinite(command.from.x) || !std::isfinite(command.from.y)) std::abort();
+    if ((command.verb == engine::ScriptVerb::ClickPath || command.verb == engine::ScriptVerb::Screenshot) &&
+        command.text.empty())
+      std::abort();
+  }
+  return 0;
+}
