@@ -7,12 +7,16 @@
 
 #include "data/AnalyticsBackend.h"
 #include "engine/base/Log.h"
+#include "engine/prefs/DataReadOnly.h"
 #include "engine/time/DeviceClock.h"
 
 void JsonLinesAnalytics::LogEvent(const std::string& name, const std::optional<AnalyticsParams>& params) {
   nlohmann::json line = {{"time", engine::DeviceTime().Now().ToIso()}, {"name", name}};
   line["params"] = params ? nlohmann::json(*params) : nlohmann::json::object();
   const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  // A second copy of the game on a held data folder writes nothing there:
+  // two appenders would also rotate the log under each other.
+  if (engine::DataReadOnly()) return;
   if (!MakeRoomFor(text.size())) return;
 
   std::FILE* file = std::fopen(path_.c_str(), "ab");

@@ -5,6 +5,7 @@
 #include "DataTestSupport.h"
 #include "core/EventManager.h"
 #include "core/ShareClass.h"
+#include "engine/prefs/DataReadOnly.h"
 
 namespace {
 
@@ -147,6 +148,14 @@ TEST_F(AnalyticsTest, FullFileThatCannotMoveDropsEventsAndSaysSoOnce) {
   EXPECT_EQ(std::filesystem::file_size(path), 101u) << "the limit holds";
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_NE(logged[0].find("cannot move the full " + path), std::string::npos) << logged[0];
+}
+
+TEST_F(AnalyticsTest, ReadOnlyCopyAppendsNothing) {
+  const std::string path = folder + "analytics.jsonl";
+  JsonLinesAnalytics file(path, 213);
+  engine::SetDataReadOnly("another copy of the game holds the folder");
+  file.LogEvent("RateStar", Params{{"star", "1"}});
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace

@@ -124,12 +124,13 @@ TEST_F(DataTest, AnOlderFileGainsTheNewItemsWithoutACopy) {
 // A disk with room for the save file but not for a copy of it.
 class NoRoomForCopies : public engine::MemoryFileSystem {
  public:
-  bool WriteSynced(const std::string& path, const std::string& contents, std::string& error) override {
+  engine::CreateStatus CreateSynced(const std::string& path, const std::string& contents,
+                                    std::string& error) override {
     if (path.find(".repaired-") != std::string::npos) {
       error = "no space left on the device";
-      return false;
+      return engine::CreateStatus::Failed;
     }
-    return MemoryFileSystem::WriteSynced(path, contents, error);
+    return MemoryFileSystem::CreateSynced(path, contents, error);
   }
 };
 
@@ -144,7 +145,7 @@ TEST_F(DataTest, WithoutACopyTheRepairedFileIsNeverOverwritten) {
   EXPECT_FALSE(GameData::SaveData());
   EXPECT_EQ(GameData::Coin(), 5) << "play goes on from memory";
   EXPECT_EQ(disk.files.at("/data/data.json"), original);
-  EXPECT_TRUE(AnyLineHas(logged, "no copy of it can be kept (no space left on the device)"))
+  EXPECT_TRUE(AnyLineHas(logged, "no copy of it can be kept (no space left on the device"))
       << ::testing::PrintToString(logged);
 }
 
