@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/ShareClass.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/base/Random.h"
@@ -42,9 +44,9 @@ class PracticeTable : public ::testing::TestWithParam<Mode> {
 
   engine::SceneTree& tree() { return engine::SceneTree::Instance(); }
   void Step() { loop_.Step(1.0f / 60.0f); }
+  // Counts frames, not game time: game time stands still while a popup is open.
   void RunFor(double seconds) {
-    const double end = engine::GameTime().Time() + seconds;
-    while (engine::GameTime().Time() < end - 1e-9) Step();
+    for (long frames = std::lround(seconds * 60.0); frames > 0; --frames) Step();
   }
   engine::Node& At(const char* path) {
     engine::Node* node = tree().Find(path);
