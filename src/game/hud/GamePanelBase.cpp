@@ -5,12 +5,12 @@
 #include "data/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
+#include "engine/node/Image.h"
+#include "engine/node/Node.h"
 #include "game/Role.h"
 #include "game/TableEvents.h"
 #include "game/hud/HudText.h"
 #include "game/hud/PlayerInfoView.h"
-#include "engine/node/Image.h"
-#include "engine/node/Node.h"
 
 std::function<void()> GamePanelBase::settingRequest;
 

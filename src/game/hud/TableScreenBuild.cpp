@@ -38,7 +38,7 @@ engine::Slider& AddStrikerSlider(engine::Node& canvas, const std::string& name, 
   // The knob's centre travels a knob's width less than the track, so at
   // either end it stays whole on the track.
   node.SetSize({kSliderSize.x - kSliderKnob, kSliderSize.y});
-  // The track catches the pointer along its whole length.
+  // The knob's whole travel catches the pointer.
   node.AddComponent<engine::Image>().SetColor(engine::Color{1, 1, 1, 0});
   engine::Node& handle = node.AddChild("Handle");
   handle.SetSize({kSliderKnob, kSliderKnob});

@@ -6,8 +6,8 @@
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "game/shot/GuideGeometry.h"
-#include "game/table/TablePhysics.h"
 #include "game/shot/ShotMath.h"
+#include "game/table/TablePhysics.h"
 
 using engine::Color;
 using engine::Image;
