@@ -24,7 +24,7 @@ void GameScene::BuildScene(engine::Node& root) {
       {[&manager] { manager.TestWin(); }, [&manager] { manager.TestCopyLayout(); },
        [&manager] { manager.TestSaveLayout(); }, [&manager] { manager.TestLoadLayout(); },
        [&manager] { manager.TestReset(); }});
-  PopupManager::Create(canvas);
+  table_scene::PauseWhilePopupsOpen(PopupManager::Create(canvas));
   GameScene& scene = canvas.AddComponent<GameScene>();
 
   table_scene::InstallSettingsButton();

@@ -1,5 +1,6 @@
 #include "ui/PracticeScene.h"
 
+#include "ai/AI.h"
 #include "engine/node/Node.h"
 #include "game/GameLogic.h"
 #include "game/practice/PracticeManager.h"
@@ -13,7 +14,9 @@ void PracticeScene::BuildScene(engine::Node& root) {
   PracticePanel& panel = PracticePanel::Build(canvas);
   PracticeManager& manager = canvas.AddChild("PracticeManager").AddComponent<PracticeManager>();
   manager.pp = &panel;
-  PopupManager::Create(canvas);
+  // The top side's turn is timed by the opponent's striker of the last match.
+  panel.aiStrikerIndex = AILogic::AI::striker;
+  table_scene::PauseWhilePopupsOpen(PopupManager::Create(canvas));
   canvas.AddComponent<PracticeScene>();
 
   // The table's settings button and the end of the match lead to this

@@ -8,6 +8,7 @@
 namespace engine {
 class Node;
 }
+class PopupManager;
 
 namespace table_scene {
 
@@ -19,7 +20,16 @@ void ShowSettings();
 // When the back key was pressed this frame: the open popups take it first,
 // otherwise `onBack` runs. `sceneNode` is any node of the scene.
 void RouteBackKey(engine::Node& sceneNode, const std::function<void()>& onBack);
-// Clears the settings button's and the match end's hooks as the scene goes.
+// Clears the settings button's and the match end's hooks as the scene goes,
+// and lets the game clock run again.
 void ReleaseHooks();
+
+// While any popup of the scene is open over the table, the table's game time
+// stands still: the game clock's scale is 0, so the turn countdown, the
+// opponent's playback, the pieces and every routine of the table wait, and
+// closing the last popup goes on from the same instant. Popups themselves
+// move in real time. Installed by the table scenes on their popup manager.
+void PauseWhilePopupsOpen(PopupManager& popups);
+bool TablePaused();
 
 }  // namespace table_scene

@@ -249,13 +249,17 @@ def board_art(t, M, detail=True, prefix="b"):
                 g.append("M%s %s C %s %s %s %s %s %s" % (f(ax), f(ay), f(ax + M.d(wob)), f(M(0, -2)[1]),
                                                           f(ax - M.d(wob)), f(M(0, 2)[1]), f(bx), f(by)))
         body.append(path(" ".join(g), stroke="#000", sw=M.d(0.025), op=0.16))
-        # Bevel: bright outer top-left edge, dark bottom-right.
-        body.append(path("M%s %s L%s %s L%s %s" % (f(x0 + M.d(0.05)), f(y1 - M.d(0.3)), f(x0 + M.d(0.05)), f(y0 + M.d(0.05)),
-                                                   f(x1 - M.d(0.3)), f(y0 + M.d(0.05))),
-                         stroke="#fff", sw=M.d(0.05), op=0.25))
-        body.append(path("M%s %s L%s %s L%s %s" % (f(x1 - M.d(0.05)), f(y0 + M.d(0.3)), f(x1 - M.d(0.05)), f(y1 - M.d(0.05)),
-                                                   f(x0 + M.d(0.3)), f(y1 - M.d(0.05))),
-                         stroke="#000", sw=M.d(0.05), op=0.3))
+        # Bevel: bright outer top-left edge, dark bottom-right. Each bends
+        # round the frame's rounded corner; a square corner would stick out
+        # past the wood as a small grey patch.
+        e, rc = M.d(0.05), M.d(0.3)
+        ra = rc - e
+        body.append(path("M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s" % (
+            f(x0 + e), f(y1 - rc), f(x0 + e), f(y0 + rc), f(ra), f(ra), f(x0 + rc), f(y0 + e), f(x1 - rc), f(y0 + e)),
+                         stroke="#fff", sw=e, op=0.25))
+        body.append(path("M%s %s L%s %s A%s %s 0 0 1 %s %s L%s %s" % (
+            f(x1 - e), f(y0 + rc), f(x1 - e), f(y1 - rc), f(ra), f(ra), f(x1 - rc), f(y1 - e), f(x0 + rc), f(y1 - e)),
+                         stroke="#000", sw=e, op=0.3))
     if t["inlay"]:
         ix, iy = M(-5.69, 5.69)
         body.append(rect(ix, iy, M.d(11.38), M.d(11.38), "none", rx=M.d(0.12), stroke=t["inlay"], sw=M.d(0.05),

@@ -413,8 +413,12 @@ def puck_svg(design, quality, name):
 def queen_svg():
     size, c, r = 128, 64, 62
     defs = [radial("body", 46, 40, 96, [(0, "#ff6a4a", 1), (0.55, "#e2241a", 1), (1, "#9a0e0a", 1)])]
-    body = [f'<circle cx="{c}" cy="{c}" r="{r}" fill="url(#body)"/>',
-            f'<circle cx="{c}" cy="{c}" r="{r - 2}" fill="none" stroke="#6e0806" stroke-width="4"/>',
+    # A cream rim with a thin dark edge keeps the queen apart from a red
+    # rosette or a dark print under it, on every board.
+    body = [f'<circle cx="{c}" cy="{c}" r="{r}" fill="#fff1cf"/>',
+            f'<circle cx="{c}" cy="{c}" r="{r - 1}" fill="none" stroke="#5a1a0e" stroke-width="2"/>',
+            f'<circle cx="{c}" cy="{c}" r="{r - 8}" fill="url(#body)"/>',
+            f'<circle cx="{c}" cy="{c}" r="{r - 9}" fill="none" stroke="#6e0806" stroke-width="3"/>',
             f'<circle cx="{c}" cy="{c}" r="40" fill="none" stroke="#fff1cf" stroke-width="4"/>',
             f'<circle cx="{c}" cy="{c}" r="31" fill="none" stroke="#fff1cf" stroke-width="2" stroke-opacity="0.7"/>',
             f'<polygon points="{pts(star_points(c, c, 8, 20, 9, -90))}" fill="#fff1cf"/>',

@@ -250,11 +250,16 @@ class App::ScriptPlayer {
       SDL_Delay(static_cast<Uint32>(kFrameTime * 1000.0f));
     else if (app_.config_.realtime)
       app_.KeepToWallClock();
+    // Game time stands still while the table is paused behind a popup;
+    // the script's own time then runs at the run's speed, so a wait or a
+    // drag over a popup still ends.
+    const GameClock& clock = GameTime();
+    scriptTime_ += clock.TimeScale() > 0.0f ? clock.DeltaTime() : clock.UnscaledDeltaTime() * app_.config_.timeScale;
   }
 
   void WaitGameSeconds(double seconds) {
-    const double end = GameTime().Time() + seconds - 1e-9;
-    while (GameTime().Time() < end && !app_.quit_) Step();
+    const double end = scriptTime_ + seconds - 1e-9;
+    while (scriptTime_ < end && !app_.quit_) Step();
   }
 
   std::string Execute(const ScriptCommand& cmd) {
@@ -288,10 +293,10 @@ class App::ScriptPlayer {
       case ScriptVerb::Drag: {
         tree.PointerDown(cmd.from);
         Frames(1);
-        const double start = GameTime().Time();
+        const double start = scriptTime_;
         const double length = cmd.seconds;
         while (!app_.quit_) {
-          double t = length > 0 ? (GameTime().Time() - start) / length : 1.0;
+          double t = length > 0 ? (scriptTime_ - start) / length : 1.0;
           if (t > 1.0) t = 1.0;
           tree.PointerMove(Vector2::LerpUnclamped(cmd.from, cmd.to, static_cast<float>(t)));
           Frames(1);
@@ -332,6 +337,7 @@ class App::ScriptPlayer {
 
   App& app_;
   const std::vector<ScriptCommand>& commands_;
+  double scriptTime_ = 0.0;  // game seconds, or real seconds × speed while the game clock stands still
 };
 
 int App::Run(const std::vector<ScriptCommand>* script) {

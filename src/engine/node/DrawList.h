@@ -31,8 +31,10 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-// How much of an image is shown (progress bars, countdown rings).
-enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+// How much of an image is shown (progress bars, countdown rings). Disc
+// shows the circle inscribed in the quad whatever the amount above 0 (a
+// square portrait in a round frame).
+enum class FillMethod { None, Horizontal, Vertical, Radial360, Disc };
 
 struct DrawImage {
   std::string path;        // resource path ("Game/Puck/Red"); empty = plain colour quad

@@ -64,6 +64,19 @@ FillShape ComputeFill(FillMethod method, float amount, bool clockwise, bool from
       }
       return shape;
     }
+    case FillMethod::Disc: {
+      // Fine enough that the edge reads as round at a portrait's size.
+      constexpr int kSegments = 48;
+      shape.rectangular = false;
+      for (int i = 0; i < kSegments; ++i) {
+        const float a0 = 2.0f * kPi * static_cast<float>(i) / kSegments;
+        const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / kSegments;
+        shape.triangles.insert(shape.triangles.end(),
+                               {UnitPoint{0.5f, 0.5f}, UnitPoint{0.5f + 0.5f * std::sin(a0), 0.5f - 0.5f * std::cos(a0)},
+                                UnitPoint{0.5f + 0.5f * std::sin(a1), 0.5f - 0.5f * std::cos(a1)}});
+      }
+      return shape;
+    }
     case FillMethod::None:
       break;
   }

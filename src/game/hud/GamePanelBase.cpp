@@ -1,9 +1,12 @@
 #include "game/hud/GamePanelBase.h"
 
 #include "core/EventManager.h"
+#include "core/ShareClass.h"
 #include "data/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
+#include "engine/node/Image.h"
+#include "engine/node/Node.h"
 #include "game/Role.h"
 #include "game/TableEvents.h"
 #include "game/hud/HudText.h"
@@ -19,6 +22,18 @@ const bool kResetRegistered = [] {
 }  // namespace
 
 PlayerInfoView* GamePanelBase::View(RoleType role) const { return role == RoleType::AI ? aiInfo : playerInfo; }
+
+engine::Node* GamePanelBase::ScoreIconOf(RoleType role) const {
+  PlayerInfoView* view = View(role);
+  if (view == nullptr) return nullptr;
+  return view->puckImg != nullptr ? &view->puckImg->GetNode() : &view->GetNode();
+}
+
+engine::Node* GamePanelBase::QueenReturnFrom(RoleType role) const {
+  if (ShareClass::IsFreestyle() && scoreRuleRedRt != nullptr) return scoreRuleRedRt;
+  PlayerInfoView* view = View(role);
+  return view != nullptr ? view->queen : nullptr;
+}
 
 void GamePanelBase::Awake() {
   EventManager::StartListening(table_events::kScoreChange, EventCallback<Role*>(this, &GamePanelBase::OnScoreChange));

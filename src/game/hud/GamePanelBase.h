@@ -37,6 +37,10 @@ class GamePanelBase : public engine::Behaviour {
 
   // The side's panel.
   PlayerInfoView* View(RoleType role) const;
+  // Where pieces taken back from a side fly in from: its score badge's puck;
+  // the queen from Freestyle's legend, otherwise from the side's queen icon.
+  engine::Node* ScoreIconOf(RoleType role) const;
+  engine::Node* QueenReturnFrom(RoleType role) const;
 
   // --- event handlers
   void OnScoreChange(Role* role);

@@ -32,7 +32,8 @@ PlayerInfoView& PlayerInfoView::Build(Node& parent, const std::string& name, boo
   Node& avatar = panel.AddChild("Avatar");
   avatar.SetLocalPosition({-420, 0});
   avatar.SetSize({150, 150});
-  AddImage(avatar, "Picture", "Sprites/Avatar/0", {0, 0}, {104, 104});
+  // The square portrait is cut to the round frame it sits in.
+  AddImage(avatar, "Picture", "Sprites/Avatar/0", {0, 0}, {104, 104}).SetFill(engine::FillMethod::Disc);
   AddImage(avatar, "Frame", "Sprites/Frame/0", {0, 0}, {122, 122});
   engine::Image& ring = AddImage(avatar, "CountDown", "Sprites/Table/CountDownRing", {0, 0}, {150, 150});
   ring.SetFill(engine::FillMethod::Radial360);
@@ -49,13 +50,15 @@ PlayerInfoView& PlayerInfoView::Build(Node& parent, const std::string& name, boo
   score.SetFont("Bold");
   score.SetOutline(hud_build::kInk);
 
-  // The bubble lies over the board's frame, clear of the pockets and the
-  // slider, so a message never hides a control.
+  // The bubble lies on the board's frame rail between the two pockets of
+  // its side (the rail is about 75 units high, the pockets' rims start 346
+  // units from the centre), clear of the field and the slider, so a message
+  // never hides a pocket or a control.
   Node& bubble = panel.AddChild("Message");
-  bubble.SetLocalPosition({0, bubbleBelow ? -280.0f : 305.0f});
-  bubble.SetSize({640, 90});
-  AddImage(bubble, "Background", "Sprites/Table/Bubble", {0, 0}, {640, 90});
-  engine::Text& msg = AddText(bubble, "Text", "", {0, 0}, {600, 80}, 30, hud_build::kInk);
+  bubble.SetLocalPosition({0, bubbleBelow ? -279.0f : 286.0f});
+  bubble.SetSize({600, 76});
+  AddImage(bubble, "Background", "Sprites/Table/Bubble", {0, 0}, {600, 76});
+  engine::Text& msg = AddText(bubble, "Text", "", {0, 0}, {570, 66}, 28, hud_build::kInk);
   msg.SetWrap(true);
   return panel.AddComponent<PlayerInfoView>();
 }

@@ -4,6 +4,8 @@
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "engine/node/Slider.h"
+#include "engine/node/Text.h"
+#include "game/hud/HudBuild.h"
 #include "game/table/TableBoard.h"
 
 namespace table_screen {
@@ -11,6 +13,7 @@ namespace table_screen {
 namespace {
 
 constexpr engine::Vector2 kSliderSize{900.0f, 120.0f};
+constexpr float kSliderKnob = 104.0f;
 
 }  // namespace
 
@@ -32,11 +35,13 @@ engine::Slider& AddStrikerSlider(engine::Node& canvas, const std::string& name, 
 
   engine::Node& node = canvas.AddChild(name);
   node.SetLocalPosition({0, y});
-  node.SetSize(kSliderSize);
-  // The track catches the pointer along its whole length.
+  // The knob's centre travels a knob's width less than the track, so at
+  // either end it stays whole on the track.
+  node.SetSize({kSliderSize.x - kSliderKnob, kSliderSize.y});
+  // The knob's whole travel catches the pointer.
   node.AddComponent<engine::Image>().SetColor(engine::Color{1, 1, 1, 0});
   engine::Node& handle = node.AddChild("Handle");
-  handle.SetSize({104, 104});
+  handle.SetSize({kSliderKnob, kSliderKnob});
   handle.AddComponent<engine::Image>(strikerPicture).SetRaycastTarget(false);
   auto& slider = node.AddComponent<engine::Slider>();
   slider.SetRange(0.0f, 1.0f);
@@ -51,6 +56,35 @@ engine::Button& AddSettingButton(engine::Node& canvas) {
   settings.SetSize({110, 110});
   settings.AddComponent<engine::Image>("Sprites/Table/SettingButton");
   return settings.AddComponent<engine::Button>();
+}
+
+engine::Node& AddScoreRule(engine::Node& canvas, float x) {
+  constexpr float kWidth = 460.0f;
+  constexpr float kSpacing = 140.0f;
+  engine::Node& rule = canvas.AddChild("ScoreRule");
+  rule.SetLocalPosition({x, kTopBarY});
+  rule.SetSize({kWidth, 100});
+  hud_build::AddImage(rule, "Background", "Sprites/Table/ScoreRule", {0, 0}, {kWidth, 100});
+  struct Entry {
+    const char* name;
+    const char* picture;
+    int points;
+  };
+  const Entry entries[] = {{"Black", "Game/Puck/Ebony Classic", 10},
+                           {"White", "Game/Puck/Ivory Classic", 20},
+                           {"Red", "Game/Puck/Red", 50}};
+  // Each entry is a puck and its points, centred in a third of the pill, so
+  // the outer ones keep the same margin from the rim.
+  float centre = -kSpacing;
+  for (const Entry& e : entries) {
+    hud_build::AddImage(rule, e.name, e.picture, {centre - 30, 0}, {56, 56});
+    engine::Text& points = hud_build::AddText(rule, std::string(e.name) + "Points", std::to_string(e.points),
+                                              {centre + 32, 0}, {60, 50}, 36, hud_build::kGold);
+    points.SetFont("Bold");
+    centre += kSpacing;
+  }
+  rule.SetActive(false);
+  return rule;
 }
 
 }  // namespace table_screen

@@ -32,5 +32,9 @@ engine::Slider& AddStrikerSlider(engine::Node& canvas, const std::string& name, 
                                  const std::string& trackPicture, const std::string& strikerPicture);
 // The settings button at the left of the top bar.
 engine::Button& AddSettingButton(engine::Node& canvas);
+// Freestyle's points legend "ScoreRule" in the top bar at x: black 10,
+// white 20, red 50 (the red's picture "ScoreRule/Red" is where a queen
+// taken back in Freestyle flies in from). Hidden in the other rule sets.
+engine::Node& AddScoreRule(engine::Node& canvas, float x);
 
 }  // namespace table_screen

@@ -124,7 +124,12 @@ void GameManager::OnGoal(Ball* ball, Hole* hole) {
 void GameManager::OnOverTime() {
   if (!gl || gl->gameOver) return;
   canCtrl = false;
+  gp->shot->OnOverTime();
   gl->OnOverTime();
+  // Without sound only the empty ring would tell; say it, and whose turn it is.
+  EventManager::TriggerEvent(table_events::kGameTip,
+                             hud_text::Localize(SideToMove() == RoleType::Player ? "Time's up! Your turn"
+                                                                                 : "Time's up! Opponent's turn"));
 }
 
 void GameManager::OnTurnOver() {

@@ -68,6 +68,8 @@ GamePanel& GamePanel::Build(Node& canvas) {
   rewardText.SetFont("Bold");
   rewardText.SetOutline(hud_build::kInk);
 
+  Node& scoreRule = table_screen::AddScoreRule(canvas, kScoreRuleX);
+
   Node& win = canvas.AddChild("WinEffect");
   win.SetLocalPosition({0, kBoardY * kUnit});
   AddImage(win, "Glow", "Sprites/Striker/Legend/Glow", {0, 0}, {1000, 1000});
@@ -87,6 +89,8 @@ GamePanel& GamePanel::Build(Node& canvas) {
   panel.playerName = playerInfo.nameText;
   panel.rewardText = &rewardText;
   panel.winEffect = &win;
+  panel.scoreRule = &scoreRule;
+  panel.scoreRuleRedRt = scoreRule.Find("Red");
   panel.notify = &notify;
   panel.gameTip = &tip;
   settingButton.onClick.AddListener([&panel] { panel.OnSettingClick(); });
@@ -119,6 +123,10 @@ void GamePanel::OnDestroy() {
 
 void GamePanel::Start() {
   shot->aim->Hide();
+  // Freestyle's points legend shares the top bar with the stake pot.
+  const bool freestyle = ShareClass::IsFreestyle();
+  if (scoreRule != nullptr) scoreRule->SetActive(freestyle);
+  if (Node* reward = rewardText->GetNode().Parent()) reward->SetLocalPosition({freestyle ? kRewardFreestyleX : 0.0f, kTopBarY});
   rewardText->SetText(ShareClass::pledgeStr);
   playerInfo->SetName(GameData::UserName());
   playerInfo->SetPortrait(GameData::Avatar(), GameData::Frame());
@@ -175,13 +183,15 @@ void GamePanel::OnSendMsg(RoleType role, std::string msg) {
 void GamePanel::OnResetBall(BallType type, Vector3 from) { board->ResetNowBall(type, from); }
 
 void GamePanel::OnResetPreviouslyBall(BallType type, RoleType role) {
-  PlayerInfoView* view = View(role);
-  Node* from = view != nullptr ? (view->puckImg != nullptr ? &view->puckImg->GetNode() : &view->GetNode()) : nullptr;
+  if (type == BallType::Queen) {
+    OnResetQueen(role);
+    return;
+  }
+  Node* from = ScoreIconOf(role);
   board->ResetPreviouslyBall(type, from != nullptr ? board->WorldOf(*from) : Vector3{});
 }
 
 void GamePanel::OnResetQueen(RoleType role) {
-  PlayerInfoView* view = View(role);
-  Node* from = view != nullptr && view->queen != nullptr ? view->queen : nullptr;
+  Node* from = QueenReturnFrom(role);
   board->ResetQueen(from != nullptr ? board->WorldOf(*from) : Vector3{});
 }

@@ -30,6 +30,9 @@ class GamePanel : public GamePanelBase {
   static constexpr float kUnit = table_screen::kUnit;
   static constexpr float kBoardY = table_screen::kBoardY;
   static constexpr float kSliderY = -610.0f;
+  // The top bar in Freestyle: the stake pot left of centre, the points legend right.
+  static constexpr float kRewardFreestyleX = -150.0f;
+  static constexpr float kScoreRuleX = 290.0f;
 
   // Builds the whole table under `canvas` and returns the panel.
   static GamePanel& Build(engine::Node& canvas);

@@ -103,7 +103,13 @@ void PracticeManager::OnGoal(Ball* ball, Hole* hole) {
 void PracticeManager::OnOverTime() {
   if (!gl || gl->gameOver) return;
   canCtrl = false;
+  // A drag or slide cut off by the time-out must not reach the next turn.
+  pp->shot->OnOverTime();
   gl->OnOverTime();
+  // The bottom side is player 1, the top side player 2.
+  EventManager::TriggerEvent(table_events::kGameTip,
+                             hud_text::Localize("Time's up! Player {0}'s turn",
+                                                {SideToMove() == RoleType::Player ? "1" : "2"}));
 }
 
 void PracticeManager::OnTurnOver() {

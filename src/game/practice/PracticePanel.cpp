@@ -41,29 +41,6 @@ engine::Slider& AddSlider(Node& canvas, const std::string& name, float y) {
                                         "Game/Striker/" + GameData::GetName(2, 0));
 }
 
-void AddScoreRule(Node& canvas) {
-  Node& rule = canvas.AddChild("ScoreRule");
-  rule.SetLocalPosition({300, kTopBarY});
-  rule.SetSize({440, 100});
-  AddImage(rule, "Background", "Sprites/Table/ScoreRule", {0, 0}, {440, 100});
-  struct Entry {
-    const char* name;
-    const char* picture;
-    int points;
-  };
-  const Entry entries[] = {{"Black", "Game/Puck/Ebony Classic", 10},
-                           {"White", "Game/Puck/Ivory Classic", 20},
-                           {"Red", "Game/Puck/Red", 50}};
-  float x = -150.0f;
-  for (const Entry& e : entries) {
-    AddImage(rule, e.name, e.picture, {x, 0}, {56, 56});
-    engine::Text& points = AddText(rule, std::string(e.name) + "Points", std::to_string(e.points), {x + 62, 0},
-                                   {70, 50}, 36, hud_build::kGold);
-    points.SetFont("Bold");
-    x += 140.0f;
-  }
-}
-
 }  // namespace
 
 PracticePanel& PracticePanel::Build(Node& canvas) {
@@ -89,7 +66,7 @@ PracticePanel& PracticePanel::Build(Node& canvas) {
   engine::Text& title = AddText(canvas, "Title", "", {-130, kTopBarY}, {520, 70}, 44, hud_build::kCream);
   title.SetFont("Bold");
   title.SetOutline(hud_build::kInk);
-  AddScoreRule(canvas);
+  table_screen::AddScoreRule(canvas, 290);
 
   Notify& notify = Notify::Build(canvas);
   notify.GetNode().SetLocalPosition({0, kBoardY * kUnit});
@@ -157,12 +134,14 @@ void PracticePanel::Init(Vector3 cuePos) {
   shot->InitCues(0, 0, 0, 0);
   aiInfo->Init(1);
   playerInfo->Init(0);
-  // Freestyle's "score/target" needs the wider box.
+  // Freestyle's "score/target" needs the wider box; a plain count sits
+  // right of the puck badge. Both are placed in the side's own panel.
   const bool freestyle = ShareClass::IsFreestyle();
   for (engine::Text* score : {playerScore, oppenontScore}) {
     if (score == nullptr) continue;
     score->SetFontSize(freestyle ? 40.0f : 44.0f);
-    score->GetNode().SetSize(freestyle ? Vector2{175, 60} : Vector2{90, 60});
+    score->GetNode().SetSize(freestyle ? Vector2{175, 60} : Vector2{50, 60});
+    score->GetNode().SetLocalPosition(freestyle ? Vector2{400, 0} : Vector2{425, 0});
   }
 }
 
@@ -184,13 +163,15 @@ void PracticePanel::OnSendMsg(RoleType role, std::string msg) {
 void PracticePanel::OnResetBall(BallType type, Vector3 from) { board->ResetNowBall(type, from); }
 
 void PracticePanel::OnResetPreviouslyBall(BallType type, RoleType role) {
-  PlayerInfoView* view = View(role);
-  Node* from = view != nullptr ? (view->puckImg != nullptr ? &view->puckImg->GetNode() : &view->GetNode()) : nullptr;
+  if (type == BallType::Queen) {
+    OnResetQueen(role);
+    return;
+  }
+  Node* from = ScoreIconOf(role);
   board->ResetPreviouslyBall(type, from != nullptr ? board->WorldOf(*from) : Vector3{});
 }
 
 void PracticePanel::OnResetQueen(RoleType role) {
-  PlayerInfoView* view = View(role);
-  Node* from = view != nullptr && view->queen != nullptr ? view->queen : nullptr;
+  Node* from = QueenReturnFrom(role);
   board->ResetQueen(from != nullptr ? board->WorldOf(*from) : Vector3{});
 }

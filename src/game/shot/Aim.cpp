@@ -5,7 +5,9 @@
 #include "data/GameData.h"
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
+#include "game/shot/GuideGeometry.h"
 #include "game/shot/ShotMath.h"
+#include "game/table/TablePhysics.h"
 
 using engine::Color;
 using engine::Image;
@@ -39,6 +41,11 @@ void Aim::Awake() {
   arrow = &AddPart(*node, "Arrow", "Game/Aim/Arrow", {0.43f, 0.45f}, {0.5f, 0.0f}, Color::White());
   arrow->GetNode().SetLocalPosition({0.0f, 0.4f});
   white = &AddPart(*node, "White", "Game/Aim/Line", {0.2f, 1.98f}, {0.5f, 0.0f}, Color{1.0f, 1.0f, 1.0f, 0.85f});
+  // Cropped, not squeezed, where something stops the striker: the dots keep their spacing.
+  white->SetFill(engine::FillMethod::Vertical);
+  const float striker = 2.0f * table_physics::kStrikerRadius;
+  ghost = &AddPart(*node, "Ghost", "Game/Aim/Ghost", {striker, striker}, {0.5f, 0.5f}, Color{1.0f, 1.0f, 1.0f, 0.9f});
+  ghost->GetNode().SetActive(false);
   SetLocalScale(0.0f);
 }
 
@@ -59,13 +66,35 @@ void Aim::SetLocalScale(float value) {
   const float fade = std::clamp(arrowColorRed + 0.3f, 0.0f, 1.0f);
   arrow->SetColor(Color{1.0f, fade, fade, 1.0f});
   bg->GetNode().SetLocalScale(value);
+  RefreshGuide();
 }
+
+void Aim::RefreshGuide() {
+  const float start = white->GetNode().LocalPosition().y;
+  const float length = AimLineLength();
+  if (!piecePositions || !node->ActiveSelf()) {
+    white->SetFillAmount(1.0f);
+    ghost->GetNode().SetActive(false);
+    return;
+  }
+  const std::vector<engine::Vector2> pieces = piecePositions();
+  // The arrow points the way of the shot, opposite to Dir().
+  const engine::Vector2 shot = -Dir();
+  const guide_geometry::GuideReach reach =
+      guide_geometry::Trace(GetNode().LocalPosition(), shot, start + length, pieces);
+  white->SetFillAmount(length > 0.0f ? std::clamp((reach.distance - start) / length, 0.0f, 1.0f) : 0.0f);
+  ghost->GetNode().SetActive(reach.end != guide_geometry::GuideEnd::Length);
+  ghost->GetNode().SetLocalPosition({0.0f, reach.distance});
+}
+
+float Aim::GuideShown() const { return white->FillAmount(); }
 
 engine::Vector2 Aim::Dir() const { return ShotMath::DirFromRotation(GetNode().LocalRotation()); }
 
 void Aim::Place(engine::Vector3 handle, float degrees) {
   GetNode().SetLocalPosition(handle.XY());
   GetNode().SetLocalRotation(degrees);
+  RefreshGuide();
 }
 
 void Aim::SetProperty(int index) {
@@ -74,6 +103,7 @@ void Aim::SetProperty(int index) {
                         ? strikers[static_cast<std::size_t>(index)].aim
                         : 0;
   white->GetNode().SetSize({0.2f, static_cast<float>(level) * 0.26f + 1.98f});
+  RefreshGuide();
 }
 
 float Aim::AimLineLength() const { return white->GetNode().Size().y; }

@@ -6,7 +6,14 @@
 //
 // Built by ShotInput as a child of the board's piece root (board units); the
 // node sits on the handle and turns with the aim. Children of `node`
-// ("Display"): "Bg", "Black", "Arrow", "White".
+// ("Display"): "Bg", "Black", "Arrow", "White", "Ghost".
+//
+// The aim line keeps its length rule (the striker's aim level) but ends
+// where the striker would first touch a piece or reach the frame
+// (guide_geometry::Trace); a ghost striker outline marks that contact.
+
+#include <functional>
+#include <vector>
 
 #include "engine/base/Vector.h"
 #include "engine/node/Component.h"
@@ -25,6 +32,11 @@ class Aim : public engine::Component {
   engine::Image* arrow = nullptr;
   engine::Image* white = nullptr;  // the aim line
   engine::Image* black = nullptr;  // the power bar
+  engine::Image* ghost = nullptr;  // the striker outline at its first contact
+
+  // The centres of the pieces on the board, in the same frame as the handle
+  // (board units); without it the guide runs its full length.
+  std::function<std::vector<engine::Vector2>()> piecePositions;
 
   // The arrow's look, which a shader would take as "_Width" and "_ColorRed":
   // the arrow's relative width and how much of it stays white.
@@ -42,6 +54,10 @@ class Aim : public engine::Component {
   // The aim line's length follows the aim level of the player's striker record `index`.
   void SetProperty(int index);
   float AimLineLength() const;
+  // The part of the aim line drawn, 0..1 of its length.
+  float GuideShown() const;
+  // Fits the guide and the ghost to the pieces around the current aim.
+  void RefreshGuide();
   void Show();
   void Hide();  // also power 0
 

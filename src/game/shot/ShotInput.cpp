@@ -44,6 +44,12 @@ void ShotInput::Awake() {
   aiVCue = &MakeHandle(root, "AIVirtualCue", RoleType::AI, 3.5f, *this);
   virtualCue = playerVCue;
   aim = &root.AddChild("Aim").AddComponent<::Aim>();
+  aim->piecePositions = [] {
+    std::vector<Vector2> centres;
+    centres.reserve(GameLogic::balls.size());
+    for (const Ball* ball : GameLogic::balls) centres.push_back(ball->LocalPosition().XY());
+    return centres;
+  };
   aim->Hide();
 }
 
@@ -182,6 +188,8 @@ void ShotInput::SliderMidAnimated(float y) {
 }
 
 void ShotInput::OnSliderDown(float y) {
+  sliderPressed_ = true;
+  sliderPressStale_ = false;
   const float value = Slider() != nullptr ? Slider()->Value() : ShotMath::XToSlider(virtualCue->LocalPosition().x);
   virtualCue->UpdateVirtualCue(Vector3{ShotMath::SliderToX(value), y, 0.0f});
   virtualCue->HaloReduction();
@@ -195,10 +203,20 @@ void ShotInput::OnSliderValueChange(float value) {
 }
 
 void ShotInput::OnSliderUp() {
+  const bool stale = sliderPressStale_;
+  sliderPressed_ = false;
+  sliderPressStale_ = false;
+  // The new turn's handle was made ready when the turn began.
+  if (stale) return;
   UpdateSlider(SwingRevise(virtualCue->LocalPosition()).x);
   virtualCue->HaloAmplification();
   virtualCue->HideRedLight();
   virtualCue->EnableCollider();
+}
+
+void ShotInput::OnOverTime() {
+  aim->Hide();
+  if (sliderPressed_) sliderPressStale_ = true;
 }
 
 Vector3 ShotInput::SwingRevise(Vector3 cuePos) const {
@@ -212,11 +230,20 @@ void ShotInput::SetBaseline(RoleType type) {
   SwingRightPos = type == RoleType::AI ? kRightUp : kRightDown;
 }
 
+void ShotInput::ReadyHandle(VirtualCue& handle) {
+  handle.EnableCollider();
+  handle.HideRedLight();
+  aim->Hide();
+  if (sliderPressed_) sliderPressStale_ = true;
+  if (GameManagerBase* controller = Controller()) controller->aim = false;
+}
+
 void ShotInput::Openning(RoleType type, Callback callback) {
   SetBaseline(type);
   const float y = type == RoleType::AI ? 3.5f : -3.5f;
   const float x = SwingRevise({0.0f, y, 0.0f}).x;
   VirtualCue* handle = Handle(type);
+  ReadyHandle(*handle);
   if (type == RoleType::AI)
     handle->EnterUp(x, std::move(callback));
   else
@@ -242,6 +269,7 @@ void ShotInput::ComboTurn(RoleType type, Callback callback) {
   const float y = type == RoleType::AI ? 3.5f : -3.5f;
   const float x = SwingRevise({0.0f, y, 0.0f}).x;
   VirtualCue* handle = Handle(type);
+  ReadyHandle(*handle);
   if (type == RoleType::AI)
     handle->RecoverUp(x, std::move(callback));
   else

@@ -87,6 +87,10 @@ class ShotInput : public engine::Component {
   void OnSliderValueChange(float value);
   void OnSliderUp();
 
+  // The turn ran out: the arrow goes, and a slider still held belongs to a
+  // turn that is over, so its release changes nothing.
+  void OnOverTime();
+
   // The nearest free baseline point for a wanted handle position.
   engine::Vector3 SwingRevise(engine::Vector3 cuePos) const;
 
@@ -120,10 +124,15 @@ class ShotInput : public engine::Component {
  private:
   GameManagerBase* Controller() const;
   std::vector<engine::Vector3> PiecePositions() const;
+  // A turn begins with its handle usable whatever the last turn left behind:
+  // a slider press whose release never came, a drag cut off by a time-out.
+  void ReadyHandle(VirtualCue& handle);
 
   GameManagerBase* controller_ = nullptr;
   std::weak_ptr<void> controllerLife_;
   engine::Slider* slider_ = nullptr;
   std::weak_ptr<void> sliderLife_;
   engine::TweenPtr sliderTween_;
+  bool sliderPressed_ = false;  // between OnSliderDown and OnSliderUp
+  bool sliderPressStale_ = false;  // ... and the press began in a turn that has ended
 };

@@ -24,11 +24,13 @@ void Popup::Show() {
   node.SetInteractable(true);
   node.SetLocalScale(0.0f);
   node.SetGroupAlpha(0.0f);
+  // Popups move in real time: a table stops its game clock while one is open.
   scaleMotion_ = engine::DOScale(node, 1.0f, kMotionTime)
+                     ->SetUpdate(true)
                      ->SetEase(engine::Ease::OutBack)
                      ->OnStart([this] { OnPopupShow(); })
                      ->OnComplete([this] { AfterPopupShow(); });
-  fadeMotion_ = engine::DOFade(node, 1.0f, kMotionTime)->SetEase(engine::Ease::OutSine);
+  fadeMotion_ = engine::DOFade(node, 1.0f, kMotionTime)->SetUpdate(true)->SetEase(engine::Ease::OutSine);
 }
 
 void Popup::Hide() {
@@ -37,8 +39,9 @@ void Popup::Hide() {
   open_ = false;
   // A closing popup must not take a second tap on its buttons.
   node.SetInteractable(false);
-  fadeMotion_ = engine::DOFade(node, 0.0f, kMotionTime);
+  fadeMotion_ = engine::DOFade(node, 0.0f, kMotionTime)->SetUpdate(true);
   scaleMotion_ = engine::DOScale(node, 0.0f, kMotionTime)
+                     ->SetUpdate(true)
                      ->OnStart([this] { OnPopupHide(); })
                      ->OnComplete([this] {
                        GetNode().SetActive(false);

@@ -113,6 +113,7 @@ Popup* PopupManager::Open(Popup& popup, bool withMask) {
   stack_.push_back(&popup);
   if (stack_.size() > 1) PlaceMask();
   UiSound::Play("popup");
+  onOpenCountChanged.Invoke(stack_.size());
   return &popup;
 }
 
@@ -127,10 +128,11 @@ void PopupManager::Hide(Popup& popup) {
   stack_.erase(at);
   if (stack_.empty()) {
     HideMask();
-    return;
+  } else {
+    if (wasFront) stack_.back()->Recover();
+    PlaceMask();
   }
-  if (wasFront) stack_.back()->Recover();
-  PlaceMask();
+  onOpenCountChanged.Invoke(stack_.size());
 }
 
 void PopupManager::Hide() {
@@ -163,14 +165,15 @@ void PopupManager::ShowMask() {
   auto* image = mask_->GetComponent<engine::Image>();
   if (!mask_->ActiveSelf()) image->SetAlpha(0.0f);
   mask_->SetActive(true);
-  maskFade_ = engine::DOFade(*image, kMaskAlpha, kMaskFade);
+  maskFade_ = engine::DOFade(*image, kMaskAlpha, kMaskFade)->SetUpdate(true);
 }
 
 void PopupManager::HideMask() {
   if (maskFade_) maskFade_->Kill();
   auto* image = mask_->GetComponent<engine::Image>();
   engine::Node* mask = mask_;
-  maskFade_ = engine::DOFade(*image, 0.0f, kMaskFade)->OnComplete([mask] { mask->SetActive(false); });
+  maskFade_ =
+      engine::DOFade(*image, 0.0f, kMaskFade)->SetUpdate(true)->OnComplete([mask] { mask->SetActive(false); });
 }
 
 void PopupManager::PlaceMask() {

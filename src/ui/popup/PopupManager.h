@@ -16,6 +16,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/node/Signal.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
 #include "ui/popup/Popup.h"
@@ -74,6 +75,10 @@ class PopupManager : public engine::Behaviour {
   bool OnESCBtnClick();
   // The scene's back key: the popups first, then `sceneHandler`.
   void RouteBackKey(const std::function<void()>& sceneHandler);
+
+  // Fired with the new OpenCount() whenever a popup joins or leaves the
+  // stack, inside the call that changed it (the table stops its clock on it).
+  engine::Signal<std::size_t> onOpenCountChanged;
 
   engine::Node& Root() const { return GetNode(); }
   engine::Node& Mask() const { return *mask_; }

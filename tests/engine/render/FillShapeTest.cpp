@@ -75,5 +75,13 @@ TEST(ComputeFill, RadialFillSweepsFromTheTop) {
   EXPECT_TRUE(ComputeFill(FillMethod::Radial360, 1.0f, true, false).rectangular);
 }
 
+TEST(ComputeFill, DiscKeepsTheInscribedCircle) {
+  FillShape disc = ComputeFill(FillMethod::Disc, 1.0f, true, false);
+  ASSERT_FALSE(disc.rectangular);
+  EXPECT_NEAR(Area(disc), 3.14159265 / 4.0, 0.005);  // the square's corners are gone
+  for (const UnitPoint& p : disc.triangles) EXPECT_LE(std::hypot(p.u - 0.5f, p.v - 0.5f), 0.5f + 1e-5f);
+  EXPECT_TRUE(ComputeFill(FillMethod::Disc, 0.0f, true, false).empty);
+}
+
 }  // namespace
 }  // namespace engine

@@ -116,7 +116,8 @@ TEST_F(Playback, EveryRequestEndsInOneStrikeFromTheSlidToSpotWithThePlannedImpul
       SetUp();
     }
     EventArgs request = Request();
-    for (const auto& [key, value] : c.extra.Values()) std::visit([&](auto v) { request.Set(key, v); }, value);
+    // Not a structured binding: clang refuses to capture one in the lambda.
+    for (const auto& entry : c.extra.Values()) std::visit([&](auto v) { request.Set(entry.first, v); }, entry.second);
 
     AISwingShot strike;
     strike.swingPosX = 1.25f;

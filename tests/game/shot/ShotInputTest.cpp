@@ -215,4 +215,39 @@ TEST_F(ShotScene, OverlapTintFollowsThePieces) {
   EXPECT_FALSE(shot_->playerVCue->RedLight());
 }
 
+TEST_F(ShotScene, TheGuideEndsAtTheFirstPieceItWouldTouchAndMarksTheContact) {
+  Open();
+  GameManagerBase::canCtrl = true;
+  Aim& aim = *shot_->aim;
+  std::vector<Vector2> pieces;
+  aim.piecePositions = [&pieces] { return pieces; };
+  const Vector2 start = BoardToCanvas(shot_->GetVirtualCueLocalPos().XY());
+  tree().PointerDown(start);
+  loop_.Step(1.0f / 60.0f);
+  tree().PointerMove(start + Vector2{0.0f, 3.0f * kUnit});  // full power, straight up the board
+  loop_.Step(1.0f / 60.0f);
+  // Nothing in the way: the whole line, no ghost.
+  EXPECT_FLOAT_EQ(aim.GuideShown(), 1.0f);
+  EXPECT_FALSE(aim.ghost->GetNode().ActiveSelf());
+
+  // A piece at (0, 0.5): the striker from (0, -3.5) touches it after 3.35;
+  // the line starts 2.25 out at full power, so 1.1 of its length shows.
+  const float length = aim.AimLineLength();
+  pieces = {{0.0f, 0.5f}};
+  tree().PointerMove(start + Vector2{0.0f, 3.0f * kUnit + 1.0f});
+  loop_.Step(1.0f / 60.0f);
+  EXPECT_NEAR(aim.GuideShown(), 1.1f / length, 1e-3f);
+  ASSERT_TRUE(aim.ghost->GetNode().ActiveSelf());
+  EXPECT_NEAR(aim.ghost->GetNode().LocalPosition().y, 3.35f, 1e-3f);
+  EXPECT_FLOAT_EQ(aim.AimLineLength(), length) << "the length rule itself is kept";
+
+  // Backwards: the frame behind the baseline is 1.225 away, inside the arrow.
+  tree().PointerMove(start + Vector2{0.0f, -3.0f * kUnit});
+  loop_.Step(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(aim.GuideShown(), 0.0f);
+  EXPECT_NEAR(aim.ghost->GetNode().LocalPosition().y, 1.225f, 1e-3f);
+  tree().PointerUp(start);
+  loop_.Step(1.0f / 60.0f);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ai/AI.h"
 #include "core/EventManager.h"
 #include "core/ShareClass.h"
@@ -11,6 +13,7 @@
 #include "engine/node/Node.h"
 #include "engine/node/SceneTree.h"
 #include "engine/node/Button.h"
+#include "engine/node/Image.h"
 #include "engine/node/Slider.h"
 #include "engine/node/Text.h"
 #include "engine/node/Toggle.h"
@@ -22,13 +25,22 @@
 #include "game/match/GameManager.h"
 #include "game/match/GamePanel.h"
 #include "game/MatchInfo.h"
+#include "game/hud/GameTip.h"
+#include "game/hud/PlayerInfoView.h"
 #include "game/hud/TestObj.h"
+#include "game/shot/Aim.h"
+#include "game/shot/ShotInput.h"
+#include "game/shot/VirtualCue.h"
+#include "game/table/TableBoard.h"
+#include "ui/popup/PopupManager.h"
 #include "game/shot/GameManagerBase.h"
 #include "game/table/LayoutTools.h"
 #include "ui/QuitRequest.h"
 #include "ui/Scenes.h"
 
 namespace {
+
+using engine::Vector3;
 
 // The match scene, headless, at 60 frames a second, with the opponent to open.
 class Match : public ::testing::TestWithParam<Mode> {
@@ -60,7 +72,28 @@ class Match : public ::testing::TestWithParam<Mode> {
   }
 
   engine::SceneTree& tree() { return engine::SceneTree::Instance(); }
-  void Step() { loop_.Step(1.0f / 60.0f); }
+  // One frame as the app runs it: the frame's input flags end with it.
+  void Step() {
+    loop_.Step(1.0f / 60.0f);
+    tree().EndFrame();
+  }
+  // Counts frames, not game time: game time stands still while a popup is open.
+  void RunFor(double seconds) {
+    for (long frames = std::lround(seconds * 60.0); frames > 0; --frames) Step();
+  }
+  // The opponent's ring ends now, as if its whole turn had passed.
+  void RunOutTheOpponentsTime() {
+    panel().AIStopCountDown();
+    EventManager::TriggerEvent(table_events::kOvertime);
+  }
+  GamePanel& panel() { return *tree().Find("Canvas/GamePanel")->GetComponent<GamePanel>(); }
+  std::string TipText() { return panel().gameTip->text->String(); }
+  // Steps until `done` holds, for at most `seconds`; false if it never did.
+  template <class Done>
+  bool RunUntil(Done done, double seconds) {
+    for (long frames = std::lround(seconds * 60.0); frames > 0 && !done(); --frames) Step();
+    return done();
+  }
   GameManager& manager() { return *tree().Find("Canvas/GameManager")->GetComponent<GameManager>(); }
   // The player's turn without playing the opponent's break first.
   void StopTheOpponentAndHandThePlayerTheTurn() {
@@ -180,6 +213,93 @@ TEST_P(Match, TheOpponentsPanelShowsTheMatchedOpponentWhenShown) {
   panel.SetActive(false);
   panel.SetActive(true);
   EXPECT_EQ(panel.Find("Name")->GetComponent<engine::Text>()->String(), "Meera Pillai");
+}
+
+TEST_P(Match, TheSettingsStopTheOpponentsPlaybackUntilResumed) {
+  ShotInput& shot = *panel().shot;
+  ASSERT_TRUE(RunUntil([&] { return shot.aiSwingSequence && shot.aiSwingSequence->IsActive(); }, 30.0));
+  RunFor(0.3);
+  tree().BackKey();
+  Step();
+  ASSERT_EQ(PopupManager::Instance()->OpenCount(), 1u);
+  const Vector3 handle = shot.GetVirtualCueLocalPos();
+  const float power = shot.aim->localScale();
+  const float rotation = shot.aim->GetNode().LocalRotation();
+  const float fill = panel().aiInfo->countDown->FillAmount();
+  RunFor(60.0);
+  EXPECT_EQ(strikes_, 0) << "the opponent struck behind the popup";
+  EXPECT_FLOAT_EQ(shot.GetVirtualCueLocalPos().x, handle.x);
+  EXPECT_FLOAT_EQ(shot.aim->localScale(), power);
+  EXPECT_FLOAT_EQ(shot.aim->GetNode().LocalRotation(), rotation);
+  EXPECT_FLOAT_EQ(panel().aiInfo->countDown->FillAmount(), fill);
+  EXPECT_EQ(manager().SideToMove(), RoleType::AI);
+
+  tree().Find("Canvas/PopupRoot/SettingGame/Resume")->GetComponent<engine::Button>()->Click();
+  Step();
+  EXPECT_EQ(PopupManager::Instance()->OpenCount(), 0u);
+  EXPECT_TRUE(RunUntil([&] { return strikes_ == 1; }, 30.0)) << "the playback went on after Resume";
+}
+
+TEST_P(Match, TimeOutsSayWhoseTurnItIsAndASliderHeldThroughOneLeavesTheHandleLive) {
+  // The opponent runs out of time on its opening turn.
+  ASSERT_TRUE(RunUntil([&] { return panel().aiInfo->CountingDown(); }, 5.0));
+  RunOutTheOpponentsTime();
+  EXPECT_EQ(TipText(), "Time's up! Your turn");
+  ASSERT_TRUE(RunUntil([] { return GameManagerBase::canCtrl; }, 3.0));
+
+  // The player holds the slider until the turn runs out, and lets go late.
+  const engine::Vector2 sliderPoint{540.0f + 150.0f, 960.0f - GamePanel::kSliderY};
+  tree().PointerDown(sliderPoint);
+  Step();
+  ASSERT_FALSE(panel().shot->playerVCue->ColliderEnabled());
+  ASSERT_TRUE(RunUntil([&] { return manager().SideToMove() == RoleType::AI; }, 60.0));
+  EXPECT_EQ(TipText(), "Time's up! Opponent's turn");
+  tree().PointerUp(sliderPoint);
+  Step();
+
+  // The opponent's turn passes back at once.
+  ASSERT_TRUE(RunUntil([&] { return panel().aiInfo->CountingDown(); }, 5.0));
+  RunOutTheOpponentsTime();
+  ASSERT_TRUE(RunUntil([] { return GameManagerBase::canCtrl; }, 3.0));
+  EXPECT_EQ(manager().SideToMove(), RoleType::Player);
+
+  // The handle takes an aim without touching the slider first.
+  EXPECT_TRUE(panel().shot->playerVCue->ColliderEnabled());
+  const Vector3 at = panel().shot->GetVirtualCueLocalPos();
+  const engine::Vector2 handle{540.0f + at.x * GamePanel::kUnit, 960.0f - (at.y + GamePanel::kBoardY) * GamePanel::kUnit};
+  tree().PointerDown(handle);
+  Step();
+  EXPECT_TRUE(manager().aim);
+  tree().PointerMove(handle + engine::Vector2{0, GamePanel::kUnit});
+  Step();
+  EXPECT_NEAR(panel().shot->aim->localScale(), 0.5f, 0.01f);
+  tree().PointerUp(handle);
+  Step();
+}
+
+TEST_P(Match, FreestyleShowsItsPointsLegendAndAReturnedQueenFliesInFromIt) {
+  RunFor(0.1);
+  const bool freestyle = GetParam() == Mode::Freestyle;
+  engine::Node& legend = *tree().Find("Canvas/ScoreRule");
+  EXPECT_EQ(legend.ActiveSelf(), freestyle);
+  ASSERT_EQ(panel().scoreRuleRedRt, legend.Find("Red"));
+
+  if (GetParam() == Mode::DiscPool) return;  // no queen to take back
+  // The queen leaves the board and is taken back from the player.
+  ASSERT_NE(GameLogic::queen, nullptr);
+  manager().gl->Clear(GameLogic::queen);
+  ASSERT_EQ(GameLogic::queen, nullptr);
+  EventManager::TriggerEvent(table_events::kResetPreviouslyBall, BallType::Queen, RoleType::Player);
+  ASSERT_NE(GameLogic::queen, nullptr);
+  Ball& returned = *GameLogic::queen;
+  // The picture shows as the flight begins.
+  ASSERT_TRUE(RunUntil([&] { return returned.sr->GetNode().ActiveSelf(); }, 1.0));
+  TableBoard& board = *panel().board;
+  engine::Node& from = freestyle ? *panel().scoreRuleRedRt : *panel().playerInfo->queen;
+  const Vector3 expected = board.WorldOf(from) - ShareClass::BoardOffset;
+  const engine::Vector2 queen = returned.GetNode().LocalPosition();  // the picture, not the resting body
+  EXPECT_LT(engine::Vector2::Distance(queen, expected.XY()), 1.0f)
+      << "the queen flies in from " << (freestyle ? "the legend" : "the player's queen icon");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRuleSet, Match, ::testing::Values(Mode::Carrom, Mode::Freestyle, Mode::DiscPool),
