@@ -29,7 +29,7 @@ void PracticeMode::Awake() {
   node.Find("DiscPool")->GetComponent<engine::Button>()->onClick.AddListener([this] { OnDiscPoolClick(); });
 }
 
-void PracticeMode::Start(Mode mode) {
+void PracticeMode::StartPractice(Mode mode) {
   UiSound::Play("click");
   ShareClass::mode = mode;
   ShareClass::sixBall = false;

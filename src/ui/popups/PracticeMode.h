@@ -13,13 +13,13 @@ class PracticeMode : public Popup {
  public:
   static Popup& Build(engine::Node& parent);
 
-  void OnDiscPoolClick() { Start(Mode::DiscPool); }
-  void OnFreestyleClick() { Start(Mode::Freestyle); }
-  void OnCarromClick() { Start(Mode::Carrom); }
+  void OnDiscPoolClick() { StartPractice(Mode::DiscPool); }
+  void OnFreestyleClick() { StartPractice(Mode::Freestyle); }
+  void OnCarromClick() { StartPractice(Mode::Carrom); }
 
  protected:
   void Awake() override;
 
  private:
-  void Start(Mode mode);
+  void StartPractice(Mode mode);
 };
