@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FuzzSupport.h"
 #include "ai/decision/AnimationCurveScriptableObject.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -30,11 +31,7 @@ void CheckCurve(const engine::AnimationCurve& curve) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = [] {
-    engine::SetLogSink([](engine::LogLevel, const std::string&) {});
-    return true;
-  }();
-  (void)quiet;
+  fuzz_support::QuietLogs();
 
   const std::string text(reinterpret_cast<const char*>(data), size);
   engine::AnimationCurve curve;

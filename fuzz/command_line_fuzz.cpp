@@ -7,29 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "engine/app/CommandLine.h"
 
-namespace {
-
-std::vector<std::string> SplitLines(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::string> args;
-  std::string current;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (data[i] == '\n') {
-      args.push_back(std::move(current));
-      current.clear();
-    } else {
-      current += static_cast<char>(data[i]);
-    }
-  }
-  if (!current.empty()) args.push_back(std::move(current));
-  return args;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const engine::CommandLineResult result = engine::ParseCommandLine(SplitLines(data, size));
+  const engine::CommandLineResult result = engine::ParseCommandLine(fuzz_support::SplitLines(data, size));
   if (!result.Ok()) return 0;
   const engine::CommandLine& o = result.options;
   if (o.level && (*o.level < 1 || *o.level > 99)) std::abort();

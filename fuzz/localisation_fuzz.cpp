@@ -10,16 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FuzzSupport.h"
 #include "core/LanguageTable.h"
 #include "engine/base/Log.h"
 #include "engine/resources/TextResources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = [] {
-    engine::SetLogSink([](engine::LogLevel, const std::string&) {});
-    return true;
-  }();
-  (void)quiet;
+  fuzz_support::QuietLogs();
 
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto document = engine::TextResources::ParseJson(text, "Localization/English");

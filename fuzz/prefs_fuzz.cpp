@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "engine/base/Log.h"
 #include "engine/prefs/Preferences.h"
 
@@ -22,11 +23,7 @@ void Check(bool condition, const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = [] {
-    engine::SetLogSink([](engine::LogLevel, const std::string&) {});
-    return true;
-  }();
-  (void)quiet;
+  fuzz_support::QuietLogs();
 
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::string path = "/data/prefs.json";

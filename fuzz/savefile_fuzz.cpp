@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "data/SaveFile.h"
 #include "engine/base/Log.h"
 
@@ -37,11 +38,7 @@ const StaticConfig::EquipData& Catalogue() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = [] {
-    engine::SetLogSink([](engine::LogLevel, const std::string&) {});
-    return true;
-  }();
-  (void)quiet;
+  fuzz_support::QuietLogs();
 
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const Data defaults = SaveFile::DefaultData(Catalogue(), "Guest12345");

@@ -9,27 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "SimArgs.h"
 
 namespace {
 
 const std::vector<std::string> kValued = {"mode", "layout", "striker-x", "dir", "power", "seed", "level", "levels"};
 const std::vector<std::string> kFlags = {"six"};
-
-std::vector<std::string> SplitLines(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::string> args;
-  std::string current;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (data[i] == '\n') {
-      args.push_back(std::move(current));
-      current.clear();
-    } else {
-      current += static_cast<char>(data[i]);
-    }
-  }
-  if (!current.empty()) args.push_back(std::move(current));
-  return args;
-}
 
 // Runs one getter; a UsageError must carry a message.
 template <class Get>
@@ -44,7 +30,7 @@ void Try(Get get) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::string> args = SplitLines(data, size);
+  const std::vector<std::string> args = fuzz_support::SplitLines(data, size);
   try {
     const SimArgs a(args, kValued, kFlags);
     Try([&] { (void)a.GetMode(); });

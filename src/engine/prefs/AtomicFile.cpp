@@ -77,18 +77,23 @@ bool IsAtomicWriteTemporary(const std::string& name) {
   return dash != std::string::npos && AllDigits(name, numbers, dash) && AllDigits(name, dash + 1, name.size());
 }
 
+std::string FreeStampedName(FileSystem& fileSystem, const std::string& path, const std::string& kind) {
+  const DateTime now = DeviceTime().Now();
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
+                now.minute, now.second);
+  const std::string base = path + "." + kind + "-" + stamp;
+  std::string target = base;
+  for (int counter = 2; fileSystem.Exists(target); ++counter) target = base + "-" + std::to_string(counter);
+  return target;
+}
+
 std::string SetAsideUnreadable(FileSystem& fileSystem, const std::string& path, std::string& error) {
   if (DataReadOnly()) {
     error = ReadOnlyError(path);
     return {};
   }
-  const DateTime now = DeviceTime().Now();
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
-                now.minute, now.second);
-  const std::string base = path + ".corrupt-" + stamp;
-  std::string target = base;
-  for (int counter = 2; fileSystem.Exists(target); ++counter) target = base + "-" + std::to_string(counter);
+  const std::string target = FreeStampedName(fileSystem, path, "corrupt");
   if (!fileSystem.Rename(path, target, error)) return {};
   fileSystem.SyncFolderOf(target);
   return target;

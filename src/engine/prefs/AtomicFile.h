@@ -22,6 +22,11 @@ bool WriteFileAtomically(FileSystem& fileSystem, const std::string& path, const 
 // WriteFileAtomically makes: what a writer that died mid-save leaves behind.
 bool IsAtomicWriteTemporary(const std::string& name);
 
+// "<path>.<kind>-YYYYMMDD-HHMMSS" (device time), with "-2", "-3", ... added
+// when that name is taken: a name for a kept copy that never replaces an
+// earlier one.
+std::string FreeStampedName(FileSystem& fileSystem, const std::string& path, const std::string& kind);
+
 // Moves an unreadable file to "<path>.corrupt-YYYYMMDD-HHMMSS" (device
 // time), adding "-2", "-3", ... when that name is taken, so no earlier copy
 // is ever replaced. Returns the new name, or "" with error set (also while
