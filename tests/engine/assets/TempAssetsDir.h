@@ -16,6 +16,24 @@
 
 namespace engine::testing {
 
+// The bytes of a 16-bit mono PCM WAV file holding these samples.
+inline std::string MonoWav16(const std::vector<std::int16_t>& samples, int rate) {
+  std::string data;
+  for (const std::int16_t v : samples) {
+    data.push_back(static_cast<char>(v & 0xFF));
+    data.push_back(static_cast<char>((v >> 8) & 0xFF));
+  }
+  auto u32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                       static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
+  };
+  auto u16 = [](std::uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
+  const auto rateBytes = static_cast<std::uint32_t>(rate);
+  return "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) +
+         u32(rateBytes) + u32(rateBytes * 2) + u16(2) + u16(16) + "data" + u32(static_cast<std::uint32_t>(data.size())) +
+         data;
+}
+
 class TempAssetsDir {
  public:
   TempAssetsDir() {
@@ -53,21 +71,10 @@ class TempAssetsDir {
   // A 16-bit mono WAV of a sine tone.
   std::string WriteWav(const std::string& relative, double seconds, int rate = 22050) const {
     int samples = static_cast<int>(seconds * rate);
-    std::string data;
-    for (int i = 0; i < samples; ++i) {
-      auto v = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * M_PI * 440.0 * i / rate));
-      data.push_back(static_cast<char>(v & 0xFF));
-      data.push_back(static_cast<char>((v >> 8) & 0xFF));
-    }
-    auto u32 = [](std::uint32_t v) {
-      return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
-                         static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
-    };
-    auto u16 = [](std::uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
-    std::string wav = "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVE" + "fmt " + u32(16) + u16(1) +
-                      u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" +
-                      u32(static_cast<std::uint32_t>(data.size())) + data;
-    return Write(relative, wav);
+    std::vector<std::int16_t> tone(static_cast<std::size_t>(samples));
+    for (int i = 0; i < samples; ++i)
+      tone[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * M_PI * 440.0 * i / rate));
+    return Write(relative, MonoWav16(tone, rate));
   }
 
  private:

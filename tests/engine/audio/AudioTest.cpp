@@ -57,20 +57,13 @@ class ScopedEnv {
 // within about 20 ms, as a mono 16-bit WAV at 44.1 kHz.
 std::string ClackWav() {
   constexpr int kRate = 44100;
-  std::string data;
+  std::vector<std::int16_t> samples;
   for (int i = 0; i < kRate / 10; ++i) {
     const double t = static_cast<double>(i) / kRate;
-    const auto v = static_cast<std::int16_t>(std::lround(29205.0 * std::exp(-t / 0.006) * std::cos(2.0 * M_PI * 2000.0 * t)));
-    data.push_back(static_cast<char>(v & 0xFF));
-    data.push_back(static_cast<char>((v >> 8) & 0xFF));
+    samples.push_back(
+        static_cast<std::int16_t>(std::lround(29205.0 * std::exp(-t / 0.006) * std::cos(2.0 * M_PI * 2000.0 * t))));
   }
-  auto u32 = [](std::uint32_t v) {
-    return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
-                       static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
-  };
-  auto u16 = [](std::uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
-  return "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) +
-         u32(kRate) + u32(kRate * 2) + u16(2) + u16(16) + "data" + u32(static_cast<std::uint32_t>(data.size())) + data;
+  return testing::MonoWav16(samples, kRate);
 }
 
 // What SDL's disk driver wrote, as samples in -1..1, read in the format the
