@@ -1,4 +1,4 @@
-#include "game/match/AISwingPlayback.h"
+#include "match/AISwingPlayback.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "game/match/AIInfo.h"
+#include "match/AIInfo.h"
 
 #include "ai/AI.h"
 #include "engine/node/Image.h"

@@ -1,4 +1,4 @@
-#include "game/match/GamePanel.h"
+#include "match/GamePanel.h"
 
 #include "ai/AI.h"
 #include "core/EventManager.h"
@@ -17,9 +17,9 @@
 #include "game/hud/HudText.h"
 #include "game/hud/Notify.h"
 #include "game/hud/PlayerInfoView.h"
-#include "game/match/AIInfo.h"
-#include "game/match/AISwingPlayback.h"
-#include "game/match/OpponentShot.h"
+#include "match/AIInfo.h"
+#include "match/AISwingPlayback.h"
+#include "match/OpponentShot.h"
 #include "game/shot/Aim.h"
 #include "game/shot/ShotInput.h"
 #include "game/table/TableBoard.h"

@@ -1,4 +1,4 @@
-#include "game/match/OpponentShot.h"
+#include "match/OpponentShot.h"
 
 #include "ai/AI.h"
 #include "ai/decision/AIPlanner.h"

@@ -3,7 +3,7 @@
 // opponent has just requested ("AISwing" reads it from AI's statics), and
 // the opponent's curve asset easing the playback's motions.
 
-#include "game/match/AISwingPlayback.h"
+#include "match/AISwingPlayback.h"
 
 namespace opponent_shot {
 

@@ -1,4 +1,4 @@
-#include "game/match/GameManager.h"
+#include "match/GameManager.h"
 
 #include "ai/AI.h"
 #include "core/EventManager.h"
@@ -11,7 +11,7 @@
 #include "game/MatchInfo.h"
 #include "game/TableEvents.h"
 #include "game/hud/HudText.h"
-#include "game/match/GamePanel.h"
+#include "match/GamePanel.h"
 #include "game/shot/ShotInput.h"
 #include "game/table/LayoutTools.h"
 
