@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/node/TextWrap.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {
@@ -123,23 +124,32 @@ SDL_Texture* SdlRenderer::TextTexture(const DrawText& text, int pixelSize, int w
   style.wrapWidth = wrapWidth;
   style.align = text.align;
   style.color = {color.r, color.g, color.b, 255};
-  std::string key = "T|" + text.font + "|" + std::to_string(pixelSize) + "|" + std::to_string(wrapWidth) + "|" +
-                    std::to_string(static_cast<int>(text.align)) + "|" + ColorKey(color);
+  // Nothing beyond the output can be seen, so no text texture is larger.
+  PixelSize output = OutputSize();
+  style.maxWidth = std::max(1, output.width);
+  style.maxHeight = std::max(1, output.height);
+  std::string_view shown = ShowablePrefix(text.text, static_cast<float>(pixelSize),
+                                          static_cast<float>(style.maxWidth), static_cast<float>(style.maxHeight));
+  std::string key = text.font + "|" + std::to_string(pixelSize) + "|" + std::to_string(wrapWidth) + "|" +
+                    std::to_string(static_cast<int>(text.align)) + "|" + ColorKey(color) + "|" +
+                    std::to_string(style.maxWidth) + "x" + std::to_string(style.maxHeight);
   if (text.outline) {
     SDL_Color outline = ToSdl(*text.outline);
     style.outline = SDL_Color{outline.r, outline.g, outline.b, 255};
     style.outlinePixels = std::max(1, static_cast<int>(std::lround(kOutlineUnits * viewport_.scale)));
     key += "|o" + ColorKey(outline) + "/" + std::to_string(style.outlinePixels);
   }
-  key += "|" + text.text;
+  key += "|";
+  key += shown;
+  if (shown.size() < text.text.size()) key += "|cut";
 
   SDL_Texture* texture = nullptr;
-  if (TexturePtr* cached = textures_.Find(key)) {
+  if (TexturePtr* cached = textTextures_.Find(key)) {
     texture = cached->get();
   } else {
     SurfacePtr surface = assets_.FontLibrary().Render(text.text, style);
     if (!surface) return nullptr;
-    texture = Upload(key, surface.get());
+    texture = Upload(textTextures_, key, surface.get());
   }
   if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   return texture;

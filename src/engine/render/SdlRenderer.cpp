@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kTextureBudget = std::size_t{192} << 20;
+// A full-screen text is 8 MB at 1080 × 1920; labels are far smaller.
+constexpr std::size_t kTextTextureBudget = std::size_t{32} << 20;
 
 // Writes next to the target and renames, so a reader never sees half a PNG.
 bool SavePng(SDL_Surface* surface, const std::string& path) {
@@ -37,12 +39,13 @@ bool SavePng(SDL_Surface* surface, const std::string& path) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(Assets& assets, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target)
-    : assets_(assets), renderer_(renderer), window_(window), target_(target), textures_(kTextureBudget) {
+    : assets_(assets), renderer_(renderer), window_(window), target_(target), textures_(kTextureBudget), textTextures_(kTextTextureBudget) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
   textures_.Clear();  // textures die before their renderer
+  textTextures_.Clear();
   SDL_DestroyRenderer(renderer_);
   if (target_ != nullptr) SDL_FreeSurface(target_);
 }
@@ -147,7 +150,8 @@ bool SdlRenderer::Screenshot(const std::string& pngPath) {
   return SavePng(shot.get(), pngPath);
 }
 
-SDL_Texture* SdlRenderer::Upload(const std::string& key, SDL_Surface* surface) {
+SDL_Texture* SdlRenderer::Upload(LruCache<std::string, TexturePtr>& cache, const std::string& key,
+                                 SDL_Surface* surface) {
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
   if (!texture) {
     LogError("Cannot create a texture for " + key + ": " + SDL_GetError());
@@ -156,7 +160,7 @@ SDL_Texture* SdlRenderer::Upload(const std::string& key, SDL_Surface* surface) {
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   auto cost = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-  return textures_.Put(key, std::move(texture), cost).get();
+  return cache.Put(key, std::move(texture), cost).get();
 }
 
 SDL_Texture* SdlRenderer::PictureTexture(const std::string& path, float width, float height) {
@@ -167,7 +171,7 @@ SDL_Texture* SdlRenderer::PictureTexture(const std::string& path, float width, f
   std::string key = "P|" + path + "|" + std::to_string(w) + "x" + std::to_string(h);
   if (TexturePtr* cached = textures_.Find(key)) return cached->get();
   SurfacePtr surface = assets_.LoadSurface(path, w > 0 ? w : RasterSide(width), h > 0 ? h : RasterSide(height));
-  return surface ? Upload(key, surface.get()) : nullptr;
+  return surface ? Upload(textures_, key, surface.get()) : nullptr;
 }
 
 }  // namespace engine

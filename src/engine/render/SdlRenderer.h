@@ -44,7 +44,10 @@ class SdlRenderer : public Renderer {
   PixelSize OutputSize() const override;
 
   void SetTextureBudget(std::size_t bytes) { textures_.SetBudget(bytes); }
-  std::size_t CachedTextures() const { return textures_.Size(); }
+  std::size_t CachedTextures() const { return textures_.Size() + textTextures_.Size(); }
+  // Bytes held by text textures (a changing text leaves old ones behind
+  // until its own, smaller budget evicts them).
+  std::size_t CachedTextBytes() const { return textTextures_.UsedCost(); }
 
   // Pixel size a picture is rasterised at for a drawn size: exact for small
   // sizes, rounded up in steps of about 3 % above that, so a picture whose
@@ -61,7 +64,7 @@ class SdlRenderer : public Renderer {
   bool ApplyClip(const std::optional<Rect>& clip);
   SDL_Texture* PictureTexture(const std::string& path, float width, float height);
   SDL_Texture* TextTexture(const DrawText& text, int pixelSize, int wrapWidth, int& width, int& height);
-  SDL_Texture* Upload(const std::string& key, SDL_Surface* surface);
+  SDL_Texture* Upload(LruCache<std::string, TexturePtr>& cache, const std::string& key, SDL_Surface* surface);
   void DrawGeometry(SDL_Texture* texture, const DrawImage& image, const FillShape& shape);
 
   Assets& assets_;
@@ -69,7 +72,8 @@ class SdlRenderer : public Renderer {
   SDL_Window* window_ = nullptr;  // not owned; null when headless
   SDL_Surface* target_ = nullptr;  // owned; null with a window
   Viewport viewport_;
-  LruCache<std::string, TexturePtr> textures_;
+  LruCache<std::string, TexturePtr> textures_;      // pictures
+  LruCache<std::string, TexturePtr> textTextures_;  // texts: many, small, short-lived
   std::unordered_map<std::string, bool> scalable_;  // path → SVG, to avoid a file lookup per frame
   std::optional<DrawList> lastFrame_;  // window mode: redrawn for a screenshot
   bool drewFrame_ = false;
