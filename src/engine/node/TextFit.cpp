@@ -43,7 +43,7 @@ class Fitter {
   LineWidth WidthAt(float size) const {
     return [this, size](std::string_view piece) { return Measure(std::string(piece), size).x; };
   }
-  bool Fits(Vector2 extent) const { return extent.x <= request_.box.x && extent.y <= request_.box.y; }
+  bool Fits(Vector2 extent) const { return FittedText::Within(extent, request_.box); }
 
   // The text at `size` with its own line breaks only.
   std::optional<FittedText> OneLine(float size) const {
@@ -60,7 +60,7 @@ class Fitter {
     // lines of the height its own lines have.
     float lineHeight = unbroken.y / static_cast<float>(paragraphs_.size());
     float leastLines = std::max(static_cast<float>(paragraphs_.size()), std::ceil(unbroken.x / request_.box.x));
-    if (leastLines * lineHeight > request_.box.y) return std::nullopt;
+    if (leastLines * lineHeight > request_.box.y + FittedText::kTolerance) return std::nullopt;
     LineWidth width = WidthAt(size);
     std::vector<std::string> lines;
     for (std::string_view paragraph : paragraphs_) {

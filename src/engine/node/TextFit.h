@@ -30,7 +30,12 @@ struct FittedText {
   Vector2 extent;          // the drawn block's size
   bool shortened = false;  // some of the text could not be shown
 
-  bool FitsIn(Vector2 box) const { return extent.x <= box.x && extent.y <= box.y; }
+  // Within a hundredth of a unit, so rounding in a measurer never decides.
+  static constexpr float kTolerance = 0.01f;
+  static bool Within(Vector2 extent, Vector2 box) {
+    return extent.x <= box.x + kTolerance && extent.y <= box.y + kTolerance;
+  }
+  bool FitsIn(Vector2 box) const { return Within(extent, box); }
 };
 
 // Sizes are tried in whole units (the pixel sizes of the 1080-wide layout).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/node/Utf8.h"
 
@@ -12,6 +13,8 @@ constexpr float kNarrowestAdvance = 0.15f;
 constexpr float kShortestLine = 0.9f;
 // Balanced breaking stops narrowing the limit within this many units.
 constexpr float kBalanceTolerance = 0.5f;
+// Longer paragraphs keep the greedy lines at the balanced width.
+constexpr std::size_t kMostEvenWords = 64;
 
 std::string_view TrimTrailingSpaces(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -39,6 +42,62 @@ void BreakWord(std::string_view word, float limit, const LineWidth& width, std::
       current = std::string(piece);
     }
   }
+}
+
+// The words of a paragraph in `count` lines no wider than `limit` with the
+// least sum of squared slack; nothing when there is no such break (or a
+// word alone is wider). Widths are added up word by word, which is exact up
+// to kerning across a space; the caller checks the lines it keeps.
+std::vector<std::string> EvenLines(std::string_view paragraph, std::size_t count, float limit,
+                                   const LineWidth& width) {
+  std::vector<std::string_view> words;
+  for (std::size_t pos = paragraph.find_first_not_of(' '); pos != std::string_view::npos;) {
+    std::size_t end = std::min(paragraph.find(' ', pos), paragraph.size());
+    words.push_back(paragraph.substr(pos, end - pos));
+    pos = paragraph.find_first_not_of(' ', end);
+  }
+  const std::size_t n = words.size();
+  if (n < count || n > kMostEvenWords) return {};
+  const float space = width("a a") - 2.0f * width("a");
+  std::vector<float> start(n + 1, 0.0f);  // width of the words before i, each with a space after
+  for (std::size_t i = 0; i < n; ++i) {
+    float w = width(words[i]);
+    if (w > limit) return {};
+    start[i + 1] = start[i] + w + space;
+  }
+  auto lineWidth = [&](std::size_t from, std::size_t to) { return start[to] - start[from] - space; };
+
+  // cost[m][j]: the best m lines holding the first j words.
+  constexpr float kNone = std::numeric_limits<float>::infinity();
+  std::vector<std::vector<float>> cost(count + 1, std::vector<float>(n + 1, kNone));
+  std::vector<std::vector<std::size_t>> from(count + 1, std::vector<std::size_t>(n + 1, 0));
+  cost[0][0] = 0.0f;
+  for (std::size_t m = 1; m <= count; ++m) {
+    for (std::size_t j = m; j <= n; ++j) {
+      for (std::size_t i = j; i-- > m - 1;) {
+        float w = lineWidth(i, j);
+        if (w > limit + kBalanceTolerance) break;  // taking in more words only widens it
+        if (cost[m - 1][i] == kNone) continue;
+        float slack = limit - w;
+        float total = cost[m - 1][i] + slack * slack;
+        if (total < cost[m][j]) {
+          cost[m][j] = total;
+          from[m][j] = i;
+        }
+      }
+    }
+  }
+  if (cost[count][n] == kNone) return {};
+  std::vector<std::string> lines(count);
+  for (std::size_t m = count, j = n; m > 0; j = from[m][j], --m) {
+    std::string line;
+    for (std::size_t k = from[m][j]; k < j; ++k) {
+      if (!line.empty()) line += ' ';
+      line += words[k];
+    }
+    lines[m - 1] = std::move(line);
+  }
+  return lines;
 }
 
 }  // namespace
@@ -92,7 +151,15 @@ std::vector<std::string> WrapBalanced(std::string_view paragraph, float limit, c
       tooNarrow = middle;
     }
   }
-  return WrapGreedy(paragraph, fits, width);
+  std::vector<std::string> narrowest = WrapGreedy(paragraph, fits, width);
+  // Greedy lines at that limit are full at the top and leave what remains,
+  // often one word, to the last. Among the breaks whose longest line is no
+  // longer, the one with the most even lines reads best.
+  std::vector<std::string> even = EvenLines(paragraph, narrowest.size(), fits, width);
+  for (const auto& line : even) {
+    if (width(line) > limit) return narrowest;
+  }
+  return even.empty() ? narrowest : even;
 }
 
 std::string CutToWidth(std::string_view text, float limit, const LineWidth& width) {

@@ -165,5 +165,33 @@ TEST_F(SdlRendererTest, TexturesAreReusedAcrossFramesAndScreenshotsNeedAFrame) {
   EXPECT_EQ(renderer->CachedTextures(), 2u);
 }
 
+// A name of a million letters, one line and wrapped: only what the output
+// can show is shaped, so the texture stays within the output and the frame
+// costs what a short name costs.
+TEST_F(SdlRendererTest, AHugeTextMakesATextureNoLargerThanTheOutput) {
+  constexpr int kWidth = 270, kHeight = 480;
+  std::string words;
+  while (words.size() < 1'000'000) words += "Guest ";
+  for (const std::string& text : {std::string(1'000'000, 'x'), words}) {
+    for (bool wrap : {false, true}) {
+      auto renderer = SdlRenderer::Headless(assets, kWidth, kHeight);
+      ASSERT_TRUE(renderer);
+      DrawText label;
+      label.text = text;
+      label.size = 40;
+      label.box = {0, 0, 1080, 1920};
+      label.wrap = wrap;
+      label.outline = Color::Black();
+      DrawList list;
+      list.commands = {label};
+      renderer->Render(list);
+      renderer->Render(list);
+      // A 1-pixel outline on each side at this scale.
+      EXPECT_LE(renderer->CachedTextBytes(), std::size_t{(kWidth + 2) * (kHeight + 2) * 4}) << "wrap " << wrap;
+      EXPECT_GT(renderer->CachedTextBytes(), 0u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
