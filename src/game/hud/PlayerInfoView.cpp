@@ -40,6 +40,7 @@ PlayerInfoView& PlayerInfoView::Build(Node& parent, const std::string& name, boo
   engine::Text& nameText = AddText(panel, "Name", "", {-170, 0}, {320, 56}, 40, hud_build::kCream);
   nameText.SetFont("Bold");
   nameText.SetAlign(engine::HorizontalAlign::Left);
+  nameText.SetFit(true);
 
   AddImage(panel, "Queen", "Game/Puck/Red", {150, 0}, {64, 64});
   AddImage(panel, "BallIcon", "Sprites/Table/ScoreBadge", {300, 0}, {150, 96});
@@ -48,6 +49,7 @@ PlayerInfoView& PlayerInfoView::Build(Node& parent, const std::string& name, boo
   engine::Text& score = AddText(panel, "Score", "0", {410, 0}, {170, 70}, 44, hud_build::kGold);
   score.SetFont("Bold");
   score.SetOutline(hud_build::kInk);
+  score.SetFit(true);
 
   // The bubble lies over the board's frame, clear of the pockets and the
   // slider, so a message never hides a control.
@@ -57,6 +59,7 @@ PlayerInfoView& PlayerInfoView::Build(Node& parent, const std::string& name, boo
   AddImage(bubble, "Background", "Sprites/Table/Bubble", {0, 0}, {640, 90});
   engine::Text& msg = AddText(bubble, "Text", "", {0, 0}, {600, 80}, 30, hud_build::kInk);
   msg.SetWrap(true);
+  msg.SetFit(true);
   return panel.AddComponent<PlayerInfoView>();
 }
 

@@ -67,6 +67,7 @@ GamePanel& GamePanel::Build(Node& canvas) {
   engine::Text& rewardText = AddText(reward, "Text", "", {40, 0}, {240, 70}, 48, hud_build::kGold);
   rewardText.SetFont("Bold");
   rewardText.SetOutline(hud_build::kInk);
+  rewardText.SetFit(true);
 
   Node& win = canvas.AddChild("WinEffect");
   win.SetLocalPosition({0, kBoardY * kUnit});
