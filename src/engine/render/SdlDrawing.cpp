@@ -62,6 +62,7 @@ void SdlRenderer::Draw(const DrawImage& image) {
   SDL_Color tint = ToSdl(image.tint);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   int textureW = 0;
   int textureH = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
@@ -79,11 +80,45 @@ void SdlRenderer::Draw(const DrawImage& image) {
   Vector2 center = viewport_.ToOutput(image.center);
   float left = center.x - width * 0.5f;
   float top = center.y - height * 0.5f;
+  const bool upright = std::fmod(image.rotation, 360.0f) == 0.0f;
+  if (textureW == ExactSide(width) && textureH == ExactSide(height)) {
+    // Whole pixels and the texture's own size: a plain copy, no resampling.
+    width = static_cast<float>(textureW);
+    height = static_cast<float>(textureH);
+    left = std::round(center.x - width * 0.5f);
+    top = std::round(center.y - height * 0.5f);
+    bool whole = shape.u0 == 0.0f && shape.v0 == 0.0f && shape.u1 == 1.0f && shape.v1 == 1.0f;
+    if (whole && upright && !image.flipX && !image.flipY && tint.a == 255 &&
+        CopyOpaqueInterior(texture, textureW, textureH, static_cast<int>(left), static_cast<int>(top)))
+      return;
+  }
   SDL_FRect target{left + shape.u0 * width, top + shape.v0 * height, (shape.u1 - shape.u0) * width,
                    (shape.v1 - shape.v0) * height};
+  // A fully opaque picture drawn upright needs no blending. Turned, the
+  // corners it leaves bare must stay see-through.
+  if (upright && tint.a == 255 && OpaqueInset(texture) == 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   // A cropped bar still turns about the centre of the whole picture.
   SDL_FPoint pivot{center.x - target.x, center.y - target.y};
   SDL_RenderCopyExF(renderer_, texture, &source, &target, image.rotation, &pivot, Flips(image.flipX, image.flipY));
+}
+
+bool SdlRenderer::CopyOpaqueInterior(SDL_Texture* texture, int w, int h, int left, int top) {
+  const int m = OpaqueInset(texture);
+  if (m < 0) return false;
+  // The opaque inside is copied; only the edge, where the picture's own
+  // shape lets the table through, is blended.
+  SDL_Rect inside{m, m, w - 2 * m, h - 2 * m};
+  SDL_Rect to{left + m, top + m, inside.w, inside.h};
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, texture, &inside, &to);
+  if (m == 0) return true;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const SDL_Rect edges[] = {{0, 0, w, m}, {0, h - m, w, m}, {0, m, m, h - 2 * m}, {w - m, m, m, h - 2 * m}};
+  for (const SDL_Rect& edge : edges) {
+    SDL_Rect at{left + edge.x, top + edge.y, edge.w, edge.h};
+    SDL_RenderCopy(renderer_, texture, &edge, &at);
+  }
+  return true;
 }
 
 void SdlRenderer::DrawGeometry(SDL_Texture* texture, const DrawImage& image, const FillShape& shape) {
@@ -112,6 +147,7 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture, const DrawImage& image, con
   if (texture != nullptr) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -36,7 +39,35 @@ bool SavePng(SDL_Surface* surface, const std::string& path) {
   return true;
 }
 
+// How far in from its edges a picture is opaque: 0 for a picture with no
+// transparent pixel, -1 when no useful part of it is (less than half of
+// either side). A rectangle with rounded corners is opaque a few pixels in;
+// one drawn at a slightly different aspect than its document keeps a partly
+// covered edge row from the rasteriser.
+int OpaqueInsetOf(SDL_Surface* surface) {
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return -1;
+  const int w = surface->w, h = surface->h;
+  const int most = std::min(w, h) / 4;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  int inset = 0;
+  for (int y = 0; y < h && inset <= most; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    const int fromEdgeY = std::min(y, h - 1 - y);
+    for (int x = 0; x < w; ++x) {
+      if ((row[x] >> 24) != 0xFF) inset = std::max(inset, std::min({x, w - 1 - x, fromEdgeY}) + 1);
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return inset <= most ? inset : -1;
+}
+
 }  // namespace
+
+// The inset rides in the texture's user data, as inset + 1 (null: none), so
+// it lives and dies with the texture; it is never dereferenced.
+int SdlRenderer::OpaqueInset(SDL_Texture* texture) {
+  return static_cast<int>(reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture))) - 1;
+}
 
 SdlRenderer::SdlRenderer(Assets& assets, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target)
     : assets_(assets), renderer_(renderer), window_(window), target_(target), textures_(kTextureBudget), textTextures_(kTextTextureBudget) {
@@ -102,6 +133,8 @@ int SdlRenderer::RasterSide(float pixels) {
 
 void SdlRenderer::Render(const DrawList& list) {
   DrawFrame(list);
+  drawnLastFrame_.swap(drawnThisFrame_);
+  drawnThisFrame_.clear();
   SDL_RenderPresent(renderer_);
   if (window_ != nullptr) lastFrame_ = list;
   drewFrame_ = true;
@@ -110,23 +143,58 @@ void SdlRenderer::Render(const DrawList& list) {
 void SdlRenderer::DrawFrame(const DrawList& list) {
   PixelSize size = OutputSize();
   viewport_ = Viewport::Fit(size.width, size.height);
+  Rect canvas = viewport_.CanvasRect();
+
+  // Everything under the last opaque picture that covers the whole canvas
+  // (the backdrop, usually) would be painted over: it is not drawn, nor is
+  // the canvas cleared.
+  std::size_t first = 0;
+  for (std::size_t i = list.commands.size(); i-- > 0;) {
+    if (CoversCanvas(list.commands[i])) {
+      first = i;
+      break;
+    }
+  }
+  bool covered = first > 0 || (!list.commands.empty() && CoversCanvas(list.commands[0]));
 
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  Rect canvas = viewport_.CanvasRect();
-  SDL_FRect canvasRect{canvas.x, canvas.y, canvas.w, canvas.h};
-  auto channel = [](float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, channel(list.clearColor.r), channel(list.clearColor.g),
-                         channel(list.clearColor.b), 255);
-  SDL_RenderFillRectF(renderer_, &canvasRect);
+  bool bars = canvas.x > 0.5f || canvas.y > 0.5f || canvas.x + canvas.w < static_cast<float>(size.width) - 0.5f ||
+              canvas.y + canvas.h < static_cast<float>(size.height) - 0.5f;
+  if (bars) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  if (!covered) {
+    SDL_FRect canvasRect{canvas.x, canvas.y, canvas.w, canvas.h};
+    auto channel = [](float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
+    SDL_SetRenderDrawColor(renderer_, channel(list.clearColor.r), channel(list.clearColor.g),
+                           channel(list.clearColor.b), 255);
+    SDL_RenderFillRectF(renderer_, &canvasRect);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-  for (const auto& command : list.commands) {
-    std::visit([this](const auto& c) { Draw(c); }, command);
+  for (std::size_t i = first; i < list.commands.size(); ++i) {
+    std::visit([this](const auto& c) { Draw(c); }, list.commands[i]);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::CoversCanvas(const DrawCommand& command) {
+  const auto* image = std::get_if<DrawImage>(&command);
+  if (image == nullptr || image->path.empty() || image->clip || image->fill != FillMethod::None ||
+      image->tint.a < 1.0f || std::fmod(image->rotation, 360.0f) != 0.0f)
+    return false;
+  float width = std::fabs(image->size.x) * viewport_.scale;
+  float height = std::fabs(image->size.y) * viewport_.scale;
+  Vector2 center = viewport_.ToOutput(image->center);
+  Rect canvas = viewport_.CanvasRect();
+  if (center.x - width * 0.5f > canvas.x + 0.5f || center.y - height * 0.5f > canvas.y + 0.5f ||
+      center.x + width * 0.5f < canvas.x + canvas.w - 0.5f || center.y + height * 0.5f < canvas.y + canvas.h - 0.5f)
+    return false;
+  SDL_Texture* texture = PictureTexture(image->path, width, height);
+  // The edge row a rasteriser may leave is allowed for: one pixel.
+  return texture != nullptr && OpaqueInset(texture) >= 0 && OpaqueInset(texture) <= 1;
 }
 
 bool SdlRenderer::Screenshot(const std::string& pngPath) {
@@ -159,6 +227,8 @@ SDL_Texture* SdlRenderer::Upload(LruCache<std::string, TexturePtr>& cache, const
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  const int inset = OpaqueInsetOf(surface);
+  if (inset >= 0) SDL_SetTextureUserData(texture.get(), reinterpret_cast<void*>(static_cast<std::uintptr_t>(inset) + 1));
   auto cost = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
   return cache.Put(key, std::move(texture), cost).get();
 }
@@ -166,12 +236,35 @@ SDL_Texture* SdlRenderer::Upload(LruCache<std::string, TexturePtr>& cache, const
 SDL_Texture* SdlRenderer::PictureTexture(const std::string& path, float width, float height) {
   auto known = scalable_.find(path);
   if (known == scalable_.end()) known = scalable_.emplace(path, assets_.PictureCache().IsScalable(path)).first;
-  int w = known->second ? RasterSide(width) : 0;
-  int h = known->second ? RasterSide(height) : 0;
-  std::string key = "P|" + path + "|" + std::to_string(w) + "x" + std::to_string(h);
-  if (TexturePtr* cached = textures_.Find(key)) return cached->get();
-  SurfacePtr surface = assets_.LoadSurface(path, w > 0 ? w : RasterSide(width), h > 0 ? h : RasterSide(height));
+  auto keyFor = [&path](int w, int h) { return path + "|" + std::to_string(w) + "x" + std::to_string(h); };
+  if (!known->second) {
+    // A PNG comes at its own size whatever is asked.
+    std::string key = keyFor(0, 0);
+    if (TexturePtr* cached = textures_.Find(key)) return cached->get();
+    SurfacePtr surface = assets_.LoadSurface(path, RasterSide(width), RasterSide(height));
+    return surface ? Upload(textures_, key, surface.get()) : nullptr;
+  }
+  // A picture at rest is rasterised at exactly its drawn size, so it is
+  // copied without resampling, by far the cheapest way through the software
+  // renderer. One whose size is new this frame (it may be animating) uses a
+  // size from the coarser steps of RasterSide, so a growing picture reuses a
+  // few textures instead of rasterising one per frame.
+  std::string exact = keyFor(ExactSide(width), ExactSide(height));
+  drawnThisFrame_.insert(exact);
+  if (TexturePtr* cached = textures_.Find(exact)) return cached->get();
+  int w = ExactSide(width);
+  int h = ExactSide(height);
+  std::string key = exact;
+  if (!drawnLastFrame_.count(exact)) {
+    w = RasterSide(width);
+    h = RasterSide(height);
+    key = keyFor(w, h);
+    if (TexturePtr* cached = textures_.Find(key)) return cached->get();
+  }
+  SurfacePtr surface = assets_.LoadSurface(path, w, h);
   return surface ? Upload(textures_, key, surface.get()) : nullptr;
 }
+
+int SdlRenderer::ExactSide(float pixels) { return std::max(1, static_cast<int>(std::lround(pixels))); }
 
 }  // namespace engine

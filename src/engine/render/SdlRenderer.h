@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/LruCache.h"
@@ -43,16 +44,23 @@ class SdlRenderer : public Renderer {
   bool Screenshot(const std::string& pngPath) override;
   PixelSize OutputSize() const override;
 
+  // The next frame is drawn whole, whatever it has in common with the last
+  // (the window was uncovered or resized).
+  void Invalidate() { valid_ = false; }
+
   void SetTextureBudget(std::size_t bytes) { textures_.SetBudget(bytes); }
   std::size_t CachedTextures() const { return textures_.Size() + textTextures_.Size(); }
   // Bytes held by text textures (a changing text leaves old ones behind
   // until its own, smaller budget evicts them).
   std::size_t CachedTextBytes() const { return textTextures_.UsedCost(); }
 
-  // Pixel size a picture is rasterised at for a drawn size: exact for small
-  // sizes, rounded up in steps of about 3 % above that, so a picture whose
-  // size is animated reuses a few textures instead of making one per frame.
+  // Pixel size a picture whose size is changing is rasterised at: exact for
+  // small sizes, rounded up in steps of about 3 % above that, so a picture
+  // whose size is animated reuses a few textures instead of making one per
+  // frame.
   static int RasterSide(float pixels);
+  // Pixel size a picture at rest is rasterised at: its drawn size, rounded.
+  static int ExactSide(float pixels);
 
  private:
   SdlRenderer(Assets& assets, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target);
@@ -60,6 +68,13 @@ class SdlRenderer : public Renderer {
   void DrawFrame(const DrawList& list);
   void Draw(const DrawImage& image);
   void Draw(const DrawText& text);
+  // An opaque picture, upright and unclipped, over the whole canvas.
+  bool CoversCanvas(const DrawCommand& command);
+  // How far in from its edges a picture texture is opaque (-1: not usefully).
+  static int OpaqueInset(SDL_Texture* texture);
+  // Draws a picture at its own size at whole pixels, its opaque inside
+  // without blending; false when it has none.
+  bool CopyOpaqueInterior(SDL_Texture* texture, int w, int h, int left, int top);
   // Limits drawing to the canvas and the command's clip; false when nothing is left.
   bool ApplyClip(const std::optional<Rect>& clip);
   SDL_Texture* PictureTexture(const std::string& path, float width, float height);
@@ -75,8 +90,12 @@ class SdlRenderer : public Renderer {
   LruCache<std::string, TexturePtr> textures_;      // pictures
   LruCache<std::string, TexturePtr> textTextures_;  // texts: many, small, short-lived
   std::unordered_map<std::string, bool> scalable_;  // path → SVG, to avoid a file lookup per frame
+  // Pictures by exact drawn size, in the frame being drawn and the last.
+  std::unordered_set<std::string> drawnThisFrame_;
+  std::unordered_set<std::string> drawnLastFrame_;
   std::optional<DrawList> lastFrame_;  // window mode: redrawn for a screenshot
   bool drewFrame_ = false;
+  bool valid_ = false;
 };
 
 }  // namespace engine

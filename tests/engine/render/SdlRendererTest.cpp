@@ -165,6 +165,45 @@ TEST_F(SdlRendererTest, TexturesAreReusedAcrossFramesAndScreenshotsNeedAFrame) {
   EXPECT_EQ(renderer->CachedTextures(), 2u);
 }
 
+// Pictures at rest are drawn from textures of their exact size, their opaque
+// inside copied without blending: what shows must not change for it.
+TEST_F(SdlRendererTest, PicturesAtRestLookTheSameThroughTheirFastPaths) {
+  dir.Write("Game/Rounded.svg",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
+            "<rect width=\"100\" height=\"100\" rx=\"30\" fill=\"#0000ff\"/></svg>");
+  auto renderer = SdlRenderer::Headless(assets, 540, 960);
+  ASSERT_TRUE(renderer);
+  DrawList list;
+  list.clearColor = Color::FromHex(0x202020);
+  list.commands.push_back(Quad("", {540, 960}, 100, Color::FromHex(0xff0000)));  // under the backdrop
+  list.commands.push_back(Quad("Game/White", {540, 960}, 2200, Color::FromHex(0x202020)));  // the backdrop
+  list.commands.push_back(Quad("Game/Rounded", {300, 300}, 400));
+  DrawImage turned = Quad("Game/White", {800, 300}, 300, Color::FromHex(0x00ff00));
+  turned.rotation = 45.0f;
+  list.commands.push_back(turned);
+  list.commands.push_back(Quad("Game/White", {300, 900}, 300, Color(1, 1, 1, 0.5f)));
+  renderer->Render(list);  // sizes seen for the first time
+  SurfacePtr shot = Shoot(*renderer, list);
+  ASSERT_TRUE(shot);
+  struct Probe {
+    int x, y;  // canvas units
+    std::uint32_t color;
+    const char* what;
+  } probes[] = {
+      {540, 960, kClear, "what the backdrop covers"},
+      {300, 300, 0xFF0000FF, "inside the rounded picture"},
+      {110, 300, 0xFF0000FF, "its straight edge"},
+      {108, 108, kClear, "its cut-off corner"},
+      {800, 300, 0xFF00FF00, "the turned picture"},
+      {660, 160, kClear, "a bare corner of the turned picture"},
+      {300, 900, 0xFF909090, "an opaque picture at half opacity"},
+  };
+  for (const auto& p : probes) {
+    std::uint32_t actual = PixelAt(shot.get(), p.x / 2, p.y / 2);
+    EXPECT_TRUE(Near(actual, p.color)) << p.what << ": " << std::hex << actual << " != " << p.color;
+  }
+}
+
 // A name of a million letters, one line and wrapped: only what the output
 // can show is shaped, so the texture stays within the output and the frame
 // costs what a short name costs.
