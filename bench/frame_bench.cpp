@@ -83,8 +83,10 @@ class Table {
   std::unique_ptr<engine::App> app_;
 };
 
-void Report(benchmark::State& state, double cpuSeconds) {
+void Report(benchmark::State& state, double cpuSeconds, double drawnPixels) {
   double perFrame = cpuSeconds / static_cast<double>(state.iterations());
+  // The share of the output's pixels a frame draws again.
+  state.counters["drawn_share"] = drawnPixels / static_cast<double>(state.iterations()) / (1080.0 * 1920.0);
   state.counters["cpu_ms"] = perFrame * 1e3;
   state.counters["core_at_60Hz"] = perFrame * 60.0;
   state.counters["pieces"] = static_cast<double>(GameLogic::balls.size());
@@ -92,21 +94,27 @@ void Report(benchmark::State& state, double cpuSeconds) {
 
 void BM_FullFrame(benchmark::State& state) {
   Table table;
+  double drawn = 0.0;
   double start = CpuSeconds();
   for (auto _ : state) {
     table.Renderer().Invalidate();
     table.App().Frame(kFrame);
+    drawn += static_cast<double>(table.Renderer().LastDrawnPixels());
   }
-  Report(state, CpuSeconds() - start);
+  Report(state, CpuSeconds() - start, drawn);
 }
 // 20 s of the turn's 30 s countdown, after the 6 s of the opening.
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 void BM_IdleFrame(benchmark::State& state) {
   Table table;
+  double drawn = 0.0;
   double start = CpuSeconds();
-  for (auto _ : state) table.App().Frame(kFrame);
-  Report(state, CpuSeconds() - start);
+  for (auto _ : state) {
+    table.App().Frame(kFrame);
+    drawn += static_cast<double>(table.Renderer().LastDrawnPixels());
+  }
+  Report(state, CpuSeconds() - start, drawn);
   if (!GameManagerBase::canCtrl) state.SkipWithError("the table was not waiting for the player");
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond)->Iterations(1200);

@@ -26,7 +26,7 @@ std::string ColorKey(const SDL_Color& c) {
 
 }  // namespace
 
-bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+PixelRect SdlRenderer::ClipArea(const std::optional<Rect>& clip) const {
   Rect area = viewport_.CanvasRect();
   if (clip) {
     Rect c = viewport_.ToOutput(*clip);
@@ -34,16 +34,62 @@ bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
     float top = std::max(area.y, c.y);
     float right = std::min(area.x + area.w, c.x + c.w);
     float bottom = std::min(area.y + area.h, c.y + c.h);
-    if (right <= left || bottom <= top) return false;
+    if (right <= left || bottom <= top) return {};
     area = {left, top, right - left, bottom - top};
   }
   int left = static_cast<int>(std::lround(area.x));
   int top = static_cast<int>(std::lround(area.y));
-  SDL_Rect rect{left, top, static_cast<int>(std::lround(area.x + area.w)) - left,
-                static_cast<int>(std::lround(area.y + area.h)) - top};
-  if (rect.w <= 0 || rect.h <= 0) return false;
+  return {left, top, static_cast<int>(std::lround(area.x + area.w)) - left,
+          static_cast<int>(std::lround(area.y + area.h)) - top};
+}
+
+bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+  PixelRect area = Intersection(ClipArea(clip), drawingArea_);
+  if (area.Empty()) return false;
+  SDL_Rect rect{area.x, area.y, area.w, area.h};
   SDL_RenderSetClipRect(renderer_, &rect);
   return true;
+}
+
+// The pixels a rectangle turned about `pivot` can touch, with a pixel to
+// spare for filtering.
+PixelRect SdlRenderer::Footprint(const SDL_FRect& rect, float degrees, SDL_FPoint pivot,
+                                 const std::optional<Rect>& clip) const {
+  float cosine = std::cos(degrees * kDegreesToRadians);
+  float sine = std::sin(degrees * kDegreesToRadians);
+  float halfW = 0.5f * (rect.w * std::fabs(cosine) + rect.h * std::fabs(sine));
+  float halfH = 0.5f * (rect.w * std::fabs(sine) + rect.h * std::fabs(cosine));
+  // The rectangle's centre turns about the pivot too.
+  float dx = rect.w * 0.5f - pivot.x;
+  float dy = rect.h * 0.5f - pivot.y;
+  float centerX = rect.x + pivot.x + dx * cosine - dy * sine;
+  float centerY = rect.y + pivot.y + dx * sine + dy * cosine;
+  int left = static_cast<int>(std::floor(centerX - halfW)) - 2;
+  int top = static_cast<int>(std::floor(centerY - halfH)) - 2;
+  int right = static_cast<int>(std::ceil(centerX + halfW)) + 2;
+  int bottom = static_cast<int>(std::ceil(centerY + halfH)) + 2;
+  return Intersection({left, top, right - left, bottom - top}, ClipArea(clip));
+}
+
+PixelRect SdlRenderer::Place(const DrawImage& image) {
+  float width = std::fabs(image.size.x) * viewport_.scale;
+  float height = std::fabs(image.size.y) * viewport_.scale;
+  if (image.tint.a <= 0.0f || width <= 0.0f || height <= 0.0f) return {};
+  if (!image.path.empty()) {
+    auto known = scalable_.find(image.path);
+    if (known == scalable_.end())
+      known = scalable_.emplace(image.path, assets_.PictureCache().IsScalable(image.path)).first;
+    if (known->second) drawnThisFrame_.insert(PictureKey(image.path, ExactSide(width), ExactSide(height)));
+  }
+  Vector2 center = viewport_.ToOutput(image.center);
+  SDL_FRect rect{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
+  return Footprint(rect, image.rotation, {width * 0.5f, height * 0.5f}, image.clip);
+}
+
+PixelRect SdlRenderer::Place(const DrawText& text) {
+  TextPlacement placed;
+  if (!PlaceText(text, placed)) return {};
+  return Footprint(placed.target, text.rotation, placed.pivot, text.clip);
 }
 
 void SdlRenderer::Draw(const DrawImage& image) {
@@ -81,14 +127,17 @@ void SdlRenderer::Draw(const DrawImage& image) {
   float left = center.x - width * 0.5f;
   float top = center.y - height * 0.5f;
   const bool upright = std::fmod(image.rotation, 360.0f) == 0.0f;
-  if (textureW == ExactSide(width) && textureH == ExactSide(height)) {
-    // Whole pixels and the texture's own size: a plain copy, no resampling.
-    width = static_cast<float>(textureW);
-    height = static_cast<float>(textureH);
+  if (upright) {
+    // Upright pictures cover whole pixels, whichever texture draws them, so
+    // a picture drawn again in part never shows a seam.
+    width = static_cast<float>(ExactSide(width));
+    height = static_cast<float>(ExactSide(height));
     left = std::round(center.x - width * 0.5f);
     top = std::round(center.y - height * 0.5f);
+    // The texture's own size: a plain copy, no resampling.
+    bool exact = textureW == ExactSide(width) && textureH == ExactSide(height);
     bool whole = shape.u0 == 0.0f && shape.v0 == 0.0f && shape.u1 == 1.0f && shape.v1 == 1.0f;
-    if (whole && upright && !image.flipX && !image.flipY && tint.a == 255 &&
+    if (exact && whole && !image.flipX && !image.flipY && tint.a == 255 &&
         CopyOpaqueInterior(texture, textureW, textureH, static_cast<int>(left), static_cast<int>(top)))
       return;
   }
@@ -191,15 +240,14 @@ SDL_Texture* SdlRenderer::TextTexture(const DrawText& text, int pixelSize, int w
   return texture;
 }
 
-void SdlRenderer::Draw(const DrawText& text) {
-  if (text.text.empty() || text.color.a <= 0.0f || text.size <= 0.0f) return;
-  if (!ApplyClip(text.clip)) return;
+bool SdlRenderer::PlaceText(const DrawText& text, TextPlacement& placed) {
+  if (text.text.empty() || text.color.a <= 0.0f || text.size <= 0.0f) return false;
   int pixelSize = std::max(1, static_cast<int>(std::lround(text.size * viewport_.scale)));
   int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::floor(text.box.w * viewport_.scale))) : 0;
   int width = 0;
   int height = 0;
-  SDL_Texture* texture = TextTexture(text, pixelSize, wrapWidth, width, height);
-  if (texture == nullptr) return;
+  placed.texture = TextTexture(text, pixelSize, wrapWidth, width, height);
+  if (placed.texture == nullptr) return false;
 
   // Align the letters, not the outline around them.
   int pad = text.outline ? std::max(1, static_cast<int>(std::lround(kOutlineUnits * viewport_.scale))) : 0;
@@ -213,12 +261,17 @@ void SdlRenderer::Draw(const DrawText& text) {
   if (text.verticalAlign == VerticalAlign::Middle) y += (box.h - innerH) * 0.5f;
   if (text.verticalAlign == VerticalAlign::Bottom) y += box.h - innerH;
   // Whole pixels keep glyph edges crisp.
-  SDL_FRect target{std::round(x) - pad, std::round(y) - pad, static_cast<float>(width), static_cast<float>(height)};
-  SDL_FPoint pivot{box.x + box.w * 0.5f - target.x, box.y + box.h * 0.5f - target.y};
+  placed.target = {std::round(x) - pad, std::round(y) - pad, static_cast<float>(width), static_cast<float>(height)};
+  placed.pivot = {box.x + box.w * 0.5f - placed.target.x, box.y + box.h * 0.5f - placed.target.y};
+  return true;
+}
 
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, ToSdl(text.color).a);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, text.rotation, &pivot, SDL_FLIP_NONE);
+void SdlRenderer::Draw(const DrawText& text) {
+  TextPlacement placed;
+  if (!ApplyClip(text.clip) || !PlaceText(text, placed)) return;
+  SDL_SetTextureColorMod(placed.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(placed.texture, ToSdl(text.color).a);
+  SDL_RenderCopyExF(renderer_, placed.texture, nullptr, &placed.target, text.rotation, &placed.pivot, SDL_FLIP_NONE);
 }
 
 }  // namespace engine

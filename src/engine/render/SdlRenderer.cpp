@@ -77,6 +77,7 @@ SdlRenderer::SdlRenderer(Assets& assets, SDL_Renderer* renderer, SDL_Window* win
 SdlRenderer::~SdlRenderer() {
   textures_.Clear();  // textures die before their renderer
   textTextures_.Clear();
+  canvas_.reset();
   SDL_DestroyRenderer(renderer_);
   if (target_ != nullptr) SDL_FreeSurface(target_);
 }
@@ -132,49 +133,102 @@ int SdlRenderer::RasterSide(float pixels) {
 }
 
 void SdlRenderer::Render(const DrawList& list) {
-  DrawFrame(list);
-  drawnLastFrame_.swap(drawnThisFrame_);
-  drawnThisFrame_.clear();
-  SDL_RenderPresent(renderer_);
-  if (window_ != nullptr) lastFrame_ = list;
-  drewFrame_ = true;
-}
-
-void SdlRenderer::DrawFrame(const DrawList& list) {
   PixelSize size = OutputSize();
   viewport_ = Viewport::Fit(size.width, size.height);
-  Rect canvas = viewport_.CanvasRect();
+  if (window_ != nullptr) PrepareCanvas(size);
+  const PixelRect whole{0, 0, size.width, size.height};
 
-  // Everything under the last opaque picture that covers the whole canvas
-  // (the backdrop, usually) would be painted over: it is not drawn, nor is
-  // the canvas cleared.
-  std::size_t first = 0;
-  for (std::size_t i = list.commands.size(); i-- > 0;) {
-    if (CoversCanvas(list.commands[i])) {
-      first = i;
-      break;
+  std::vector<PixelRect> places;
+  places.reserve(list.commands.size());
+  for (const auto& command : list.commands) {
+    places.push_back(std::visit([this](const auto& c) { return Place(c); }, command));
+  }
+
+  // What the output still shows is kept where nothing changed. A window
+  // keeps it in its canvas texture; the off-screen surface keeps it itself.
+  bool kept = valid_ && previous_ && size == previousOutput_ && previous_->clearColor == list.clearColor &&
+              (window_ == nullptr || canvas_);
+  std::vector<PixelRect> areas{whole};
+  if (kept) {
+    areas = ChangedAreas(previous_->commands, previousPlaces_, list.commands, places);
+    long long changed = 0;
+    for (const PixelRect& area : areas) changed += area.Area();
+    // Past half the output, patches cost more than one whole pass.
+    if (changed * 2 > whole.Area()) areas = {whole};
+  }
+
+  lastDrawnPixels_ = 0;
+  if (!areas.empty()) {
+    // Everything under the last opaque picture that covers the whole canvas
+    // (the backdrop, usually) would be painted over: it is not drawn, nor is
+    // the canvas cleared.
+    firstDrawn_ = 0;
+    backdropCovers_ = false;
+    for (std::size_t i = list.commands.size(); i-- > 0;) {
+      if (CoversCanvas(list.commands[i])) {
+        firstDrawn_ = i;
+        backdropCovers_ = true;
+        break;
+      }
     }
+    if (canvas_) SDL_SetRenderTarget(renderer_, canvas_.get());
+    for (const PixelRect& area : areas) {
+      PixelRect inside = Intersection(area, whole);
+      DrawArea(list, places, inside);
+      lastDrawnPixels_ += inside.Area();
+    }
+    if (canvas_) {
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+    previous_ = list;
   }
-  bool covered = first > 0 || (!list.commands.empty() && CoversCanvas(list.commands[0]));
+  previousPlaces_ = std::move(places);
+  previousOutput_ = size;
+  valid_ = true;
+  drewFrame_ = true;
+  drawnLastFrame_.swap(drawnThisFrame_);
+  drawnThisFrame_.clear();
+}
 
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  bool bars = canvas.x > 0.5f || canvas.y > 0.5f || canvas.x + canvas.w < static_cast<float>(size.width) - 0.5f ||
-              canvas.y + canvas.h < static_cast<float>(size.height) - 0.5f;
-  if (bars) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+void SdlRenderer::PrepareCanvas(PixelSize size) {
+  if (canvas_ && canvasSize_ == size) return;
+  canvas_.reset();
+  valid_ = false;
+  if (!SDL_RenderTargetSupported(renderer_) || size.width <= 0 || size.height <= 0) return;
+  canvas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width,
+                                  size.height));
+  if (!canvas_) {
+    LogWarning(std::string("No canvas texture (") + SDL_GetError() + "); every frame is drawn whole");
+    return;
   }
-  if (!covered) {
-    SDL_FRect canvasRect{canvas.x, canvas.y, canvas.w, canvas.h};
+  SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+  canvasSize_ = size;
+}
+
+void SdlRenderer::DrawArea(const DrawList& list, const std::vector<PixelRect>& places, const PixelRect& area) {
+  if (area.Empty()) return;
+  drawingArea_ = area;
+  SDL_Rect clip{area.x, area.y, area.w, area.h};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  PixelRect canvas = ClipArea(std::nullopt);
+  if (Intersection(area, canvas) != area) {  // the bars beside the canvas
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+  }
+  if (!backdropCovers_) {
+    PixelRect inside = Intersection(area, canvas);
+    SDL_Rect fill{inside.x, inside.y, inside.w, inside.h};
     auto channel = [](float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
     SDL_SetRenderDrawColor(renderer_, channel(list.clearColor.r), channel(list.clearColor.g),
                            channel(list.clearColor.b), 255);
-    SDL_RenderFillRectF(renderer_, &canvasRect);
+    if (!inside.Empty()) SDL_RenderFillRect(renderer_, &fill);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-  for (std::size_t i = first; i < list.commands.size(); ++i) {
+  for (std::size_t i = firstDrawn_; i < list.commands.size(); ++i) {
+    if (!Intersects(places[i], area)) continue;
     std::visit([this](const auto& c) { Draw(c); }, list.commands[i]);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -206,12 +260,21 @@ bool SdlRenderer::Screenshot(const std::string& pngPath) {
     SDL_RenderFlush(renderer_);
     return SavePng(target_, pngPath);
   }
-  // A window's back buffer is undefined after presenting, so the last frame
-  // is drawn again and read before it is shown.
-  DrawFrame(*lastFrame_);
   PixelSize size = OutputSize();
   SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+  if (canvas_) {
+    // The window's frame lives on in its canvas.
+    SDL_SetRenderTarget(renderer_, canvas_.get());
+  } else {
+    // A window's back buffer is undefined after presenting, so the last
+    // frame is drawn again and read before it is shown.
+    firstDrawn_ = 0;
+    backdropCovers_ = false;
+    DrawArea(*previous_, previousPlaces_, {0, 0, size.width, size.height});
+  }
+  bool read = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  if (canvas_) SDL_SetRenderTarget(renderer_, nullptr);
+  if (!read) {
     LogError("Cannot read the frame for screenshot " + pngPath + ": " + SDL_GetError());
     return false;
   }
@@ -236,7 +299,7 @@ SDL_Texture* SdlRenderer::Upload(LruCache<std::string, TexturePtr>& cache, const
 SDL_Texture* SdlRenderer::PictureTexture(const std::string& path, float width, float height) {
   auto known = scalable_.find(path);
   if (known == scalable_.end()) known = scalable_.emplace(path, assets_.PictureCache().IsScalable(path)).first;
-  auto keyFor = [&path](int w, int h) { return path + "|" + std::to_string(w) + "x" + std::to_string(h); };
+  auto keyFor = [&path](int w, int h) { return PictureKey(path, w, h); };
   if (!known->second) {
     // A PNG comes at its own size whatever is asked.
     std::string key = keyFor(0, 0);
@@ -250,7 +313,6 @@ SDL_Texture* SdlRenderer::PictureTexture(const std::string& path, float width, f
   // size from the coarser steps of RasterSide, so a growing picture reuses a
   // few textures instead of rasterising one per frame.
   std::string exact = keyFor(ExactSide(width), ExactSide(height));
-  drawnThisFrame_.insert(exact);
   if (TexturePtr* cached = textures_.Find(exact)) return cached->get();
   int w = ExactSide(width);
   int h = ExactSide(height);
@@ -263,6 +325,10 @@ SDL_Texture* SdlRenderer::PictureTexture(const std::string& path, float width, f
   }
   SurfacePtr surface = assets_.LoadSurface(path, w, h);
   return surface ? Upload(textures_, key, surface.get()) : nullptr;
+}
+
+std::string SdlRenderer::PictureKey(const std::string& path, int w, int h) {
+  return path + "|" + std::to_string(w) + "x" + std::to_string(h);
 }
 
 int SdlRenderer::ExactSide(float pixels) { return std::max(1, static_cast<int>(std::lround(pixels))); }

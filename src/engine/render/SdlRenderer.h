@@ -16,10 +16,12 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/LruCache.h"
 #include "engine/render/FillShape.h"
+#include "engine/render/FrameChanges.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -46,7 +48,9 @@ class SdlRenderer : public Renderer {
 
   // The next frame is drawn whole, whatever it has in common with the last
   // (the window was uncovered or resized).
-  void Invalidate() { valid_ = false; }
+  void Invalidate() override { valid_ = false; }
+  // Output pixels the last Render drew (0 when the frame was unchanged).
+  long long LastDrawnPixels() const { return lastDrawnPixels_; }
 
   void SetTextureBudget(std::size_t bytes) { textures_.SetBudget(bytes); }
   std::size_t CachedTextures() const { return textures_.Size() + textTextures_.Size(); }
@@ -65,9 +69,25 @@ class SdlRenderer : public Renderer {
  private:
   SdlRenderer(Assets& assets, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target);
 
-  void DrawFrame(const DrawList& list);
+  struct TextPlacement {
+    SDL_Texture* texture = nullptr;
+    SDL_FRect target{};
+    SDL_FPoint pivot{};
+  };
+
+  // Draws the part of the frame inside `area` (output pixels).
+  void DrawArea(const DrawList& list, const std::vector<PixelRect>& places, const PixelRect& area);
+  // The output window's persistent canvas, made or remade for this size;
+  // null when the renderer cannot draw into textures.
+  void PrepareCanvas(PixelSize size);
   void Draw(const DrawImage& image);
   void Draw(const DrawText& text);
+  // Where a command lands on the output (empty: nowhere).
+  PixelRect Place(const DrawImage& image);
+  PixelRect Place(const DrawText& text);
+  PixelRect Footprint(const SDL_FRect& rect, float degrees, SDL_FPoint pivot, const std::optional<Rect>& clip) const;
+  bool PlaceText(const DrawText& text, TextPlacement& placed);
+  static std::string PictureKey(const std::string& path, int w, int h);
   // An opaque picture, upright and unclipped, over the whole canvas.
   bool CoversCanvas(const DrawCommand& command);
   // How far in from its edges a picture texture is opaque (-1: not usefully).
@@ -75,7 +95,10 @@ class SdlRenderer : public Renderer {
   // Draws a picture at its own size at whole pixels, its opaque inside
   // without blending; false when it has none.
   bool CopyOpaqueInterior(SDL_Texture* texture, int w, int h, int left, int top);
-  // Limits drawing to the canvas and the command's clip; false when nothing is left.
+  // The canvas, cut to the command's clip, in output pixels.
+  PixelRect ClipArea(const std::optional<Rect>& clip) const;
+  // Limits drawing to the canvas, the command's clip and the area being
+  // drawn; false when nothing is left.
   bool ApplyClip(const std::optional<Rect>& clip);
   SDL_Texture* PictureTexture(const std::string& path, float width, float height);
   SDL_Texture* TextTexture(const DrawText& text, int pixelSize, int wrapWidth, int& width, int& height);
@@ -93,9 +116,18 @@ class SdlRenderer : public Renderer {
   // Pictures by exact drawn size, in the frame being drawn and the last.
   std::unordered_set<std::string> drawnThisFrame_;
   std::unordered_set<std::string> drawnLastFrame_;
-  std::optional<DrawList> lastFrame_;  // window mode: redrawn for a screenshot
+  TexturePtr canvas_;  // window mode: the frame, kept between frames
+  PixelSize canvasSize_;
+  // The last frame drawn, where each of its commands landed, and on what.
+  std::optional<DrawList> previous_;
+  std::vector<PixelRect> previousPlaces_;
+  PixelSize previousOutput_;
+  PixelRect drawingArea_;
+  std::size_t firstDrawn_ = 0;  // commands under an opaque backdrop are skipped
+  bool backdropCovers_ = false;
   bool drewFrame_ = false;
   bool valid_ = false;
+  long long lastDrawnPixels_ = 0;
 };
 
 }  // namespace engine

@@ -204,6 +204,57 @@ TEST_F(SdlRendererTest, PicturesAtRestLookTheSameThroughTheirFastPaths) {
   }
 }
 
+// A frame that draws again only what changed must leave the very pixels a
+// frame drawn whole leaves; one that changed nothing draws nothing.
+TEST_F(SdlRendererTest, DrawingOnlyWhatChangedLeavesTheFrameADrawnWholeFrameLeaves) {
+  auto frame = [](int step) {
+    DrawList list;
+    list.clearColor = Color::FromHex(0x202020);
+    list.commands.push_back(Quad("Game/White", {540, 960}, 2200, Color::FromHex(0x203040)));
+    list.commands.push_back(Quad("Game/Banded", {200 + 40.0f * step, 300}, 150));  // moves
+    DrawImage turning = Quad("Game/White", {700, 400}, 200, Color::FromHex(0x00ff00));
+    turning.rotation = 15.0f * step;
+    list.commands.push_back(turning);
+    DrawImage ring = Quad("", {300, 900}, 200, Color::FromHex(0xffff00));
+    ring.fill = FillMethod::Radial360;
+    ring.fillAmount = 1.0f - 0.2f * step;
+    list.commands.push_back(ring);
+    DrawImage fading = Quad("Game/White", {800, 900}, 150, Color(1, 0, 0, 1.0f - 0.3f * step));
+    fading.clip = Rect{700, 800, 150, 300};
+    list.commands.push_back(fading);
+    DrawText count;
+    count.text = std::to_string(10 - step);
+    count.size = 80;
+    count.box = {400, 1300, 280, 120};
+    count.outline = Color::Black();
+    list.commands.push_back(count);
+    if (step < 2) list.commands.push_back(Quad("", {540, 1700}, 120, Color::FromHex(0xff00ff)));  // goes away
+    return list;
+  };
+  auto partial = SdlRenderer::Headless(assets, 540, 960);
+  ASSERT_TRUE(partial);
+  partial->Render(frame(0));
+  for (int step = 1; step <= 3; ++step) {
+    partial->Render(frame(step));
+    EXPECT_LT(partial->LastDrawnPixels(), 540 * 960 / 2) << "step " << step << " drew more than what changed";
+  }
+  partial->Render(frame(3));
+  EXPECT_EQ(partial->LastDrawnPixels(), 0) << "an unchanged frame is not drawn";
+  SurfacePtr kept = Shoot(*partial, frame(3));
+
+  auto whole = SdlRenderer::Headless(assets, 540, 960);
+  ASSERT_TRUE(whole);
+  whole->Render(frame(3));
+  whole->Invalidate();  // drawn whole again, from the same textures at rest
+  SurfacePtr fresh = Shoot(*whole, frame(3));
+  ASSERT_TRUE(kept && fresh);
+  int differing = 0;
+  for (int y = 0; y < 960; ++y) {
+    for (int x = 0; x < 540; ++x) differing += Near(PixelAt(kept.get(), x, y), PixelAt(fresh.get(), x, y), 2) ? 0 : 1;
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 // A name of a million letters, one line and wrapped: only what the output
 // can show is shaped, so the texture stays within the output and the frame
 // costs what a short name costs.
