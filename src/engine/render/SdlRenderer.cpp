@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -70,8 +71,18 @@ int SdlRenderer::OpaqueInset(SDL_Texture* texture) {
 }
 
 SdlRenderer::SdlRenderer(Assets& assets, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target)
-    : assets_(assets), renderer_(renderer), window_(window), target_(target), textures_(kTextureBudget), textTextures_(kTextTextureBudget) {
+    : assets_(assets),
+      renderer_(renderer),
+      window_(window),
+      target_(target),
+      textures_(kTextureBudget),
+      textTextures_(kTextTextureBudget) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // SDL's software renderer draws into the window's own framebuffer, which
+  // keeps its pixels from one frame to the next, as the headless surface does.
+  SDL_RendererInfo info;
+  keepsPixels_ = target_ != nullptr ||
+                 (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -86,8 +97,18 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(Assets& assets, SDL_Window* 
   Uint32 flags = SDL_RENDERER_ACCELERATED;
   if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  if (renderer != nullptr && RasterisesOnTheCpu(renderer)) {
+    // Without a graphics card, OpenGL is a rasteriser on the CPU that redoes
+    // the whole window on many threads each frame; SDL's own software
+    // renderer draws only what changed, into a plain window framebuffer.
+    LogInfo("OpenGL here draws on the CPU; drawing in software instead");
+    SDL_DestroyRenderer(renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer == nullptr) {
     LogWarning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (renderer == nullptr) {
@@ -95,6 +116,23 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(Assets& assets, SDL_Window* 
     return nullptr;
   }
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(assets, renderer, window, nullptr));
+}
+
+bool SdlRenderer::RasterisesOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) return false;
+  std::string name = info.name != nullptr ? info.name : "";
+  if (name.rfind("opengl", 0) != 0) return false;
+  // The renderer's context is current once it exists.
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* rasteriser = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+  if (rasteriser == nullptr) return false;
+  std::string text(reinterpret_cast<const char*>(rasteriser));
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (text.find(software) != std::string::npos) return true;
+  }
+  return false;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Headless(Assets& assets, int width, int height) {
@@ -135,7 +173,7 @@ int SdlRenderer::RasterSide(float pixels) {
 void SdlRenderer::Render(const DrawList& list) {
   PixelSize size = OutputSize();
   viewport_ = Viewport::Fit(size.width, size.height);
-  if (window_ != nullptr) PrepareCanvas(size);
+  if (!keepsPixels_) PrepareCanvas(size);
   const PixelRect whole{0, 0, size.width, size.height};
 
   std::vector<PixelRect> places;
@@ -144,10 +182,11 @@ void SdlRenderer::Render(const DrawList& list) {
     places.push_back(std::visit([this](const auto& c) { return Place(c); }, command));
   }
 
-  // What the output still shows is kept where nothing changed. A window
-  // keeps it in its canvas texture; the off-screen surface keeps it itself.
+  // What the output still shows is kept where nothing changed: in the
+  // surface drawn into, or for a window drawn through a graphics card, in
+  // the canvas texture.
   bool kept = valid_ && previous_ && size == previousOutput_ && previous_->clearColor == list.clearColor &&
-              (window_ == nullptr || canvas_);
+              (keepsPixels_ || canvas_);
   std::vector<PixelRect> areas{whole};
   if (kept) {
     areas = ChangedAreas(previous_->commands, previousPlaces_, list.commands, places);
@@ -172,16 +211,25 @@ void SdlRenderer::Render(const DrawList& list) {
       }
     }
     if (canvas_) SDL_SetRenderTarget(renderer_, canvas_.get());
+    std::vector<SDL_Rect> shown;
     for (const PixelRect& area : areas) {
       PixelRect inside = Intersection(area, whole);
       DrawArea(list, places, inside);
       lastDrawnPixels_ += inside.Area();
+      if (!inside.Empty()) shown.push_back({inside.x, inside.y, inside.w, inside.h});
     }
     if (canvas_) {
       SDL_SetRenderTarget(renderer_, nullptr);
       SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
     }
-    SDL_RenderPresent(renderer_);
+    if (window_ != nullptr && keepsPixels_ && !shown.empty()) {
+      // The software renderer's present sends the whole framebuffer to the
+      // display; only the patches drawn need to go.
+      SDL_RenderFlush(renderer_);
+      SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    } else {
+      SDL_RenderPresent(renderer_);
+    }
     previous_ = list;
   }
   previousPlaces_ = std::move(places);
@@ -265,7 +313,7 @@ bool SdlRenderer::Screenshot(const std::string& pngPath) {
   if (canvas_) {
     // The window's frame lives on in its canvas.
     SDL_SetRenderTarget(renderer_, canvas_.get());
-  } else {
+  } else if (!keepsPixels_) {
     // A window's back buffer is undefined after presenting, so the last
     // frame is drawn again and read before it is shown.
     firstDrawn_ = 0;

@@ -80,6 +80,8 @@ class SdlRenderer : public Renderer {
   // The output window's persistent canvas, made or remade for this size;
   // null when the renderer cannot draw into textures.
   void PrepareCanvas(PixelSize size);
+  // An OpenGL renderer whose rasteriser runs on the CPU (Mesa's llvmpipe).
+  static bool RasterisesOnTheCpu(SDL_Renderer* renderer);
   void Draw(const DrawImage& image);
   void Draw(const DrawText& text);
   // Where a command lands on the output (empty: nowhere).
@@ -127,6 +129,7 @@ class SdlRenderer : public Renderer {
   bool backdropCovers_ = false;
   bool drewFrame_ = false;
   bool valid_ = false;
+  bool keepsPixels_ = false;  // the output keeps its pixels between frames
   long long lastDrawnPixels_ = 0;
 };
 
