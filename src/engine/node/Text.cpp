@@ -2,6 +2,7 @@
 
 #include "engine/node/Node.h"
 #include "engine/node/TextMeasure.h"
+#include "engine/node/TextWrap.h"
 
 namespace engine {
 
@@ -33,8 +34,9 @@ void Text::AppendDrawCommands(const DrawContext& context, DrawList& list) const 
     draw.text = fitted.text;
     draw.size = fitted.size * scale.y;
   } else {
-    draw.text = text_;
     draw.size = fontSize_ * scale.y;
+    // Nothing past the canvas can show, so a huge text is not copied on.
+    draw.text = std::string(ShowablePrefix(text_, draw.size, kCanvasWidth, kCanvasHeight));
     draw.wrap = wrap_;
   }
   draw.font = font_;

@@ -138,5 +138,14 @@ TEST_F(FittingLabel, DrawsItsFittedLinesAndFitsAgainWhenTextOrBoxChange) {
   EXPECT_TRUE(cut.text.ends_with(kEllipsis));
 }
 
+TEST_F(FittingLabel, AHugeTextIsHandedOnOnlyAsFarAsItCanShow) {
+  node.SetSize({320, 56});
+  text.SetFontSize(40);
+  text.SetText(std::string(1'000'000, 'x'));
+  EXPECT_LT(Drawn().text.size(), 20'000u) << "a plain label: no further than the canvas";
+  text.SetFit(true);
+  EXPECT_LT(Drawn().text.size(), 400u) << "a fitting label: no further than its box";
+}
+
 }  // namespace
 }  // namespace engine
