@@ -131,13 +131,16 @@ std::optional<FittedText> Largest(const std::vector<float>& sizes, const Attempt
 FittedText FitText(const TextFitRequest& request, TextMeasurer& measurer) {
   if (request.text.empty()) return FittedText{"", request.size, {}, false};
   if (request.box.x <= 0.0f || request.box.y <= 0.0f || request.size <= 0.0f) {
-    std::string text(request.text);
+    // No box: as far as the canvas could show.
+    std::string text(ShowablePrefix(request.text, request.size, kCanvasWidth, kCanvasHeight));
     Vector2 extent = measurer.Measure(text, request.font, request.size, 0.0f);
     return FittedText{std::move(text), request.size, extent, false};
   }
-  const float minSize = std::clamp(request.minSize, 1.0f, request.size);
+  const float minSize = std::min(std::max(request.minSize, 1.0f), request.size);
   std::vector<float> sizes;
-  for (float size = request.size; size > minSize; size -= 1.0f) sizes.push_back(size);
+  // Whole units, or as many steps as that would be for a label of size 256.
+  const float step = std::max(1.0f, (request.size - minSize) / 256.0f);
+  for (float size = request.size; size > minSize; size -= step) sizes.push_back(size);
   sizes.push_back(minSize);
 
   // What lies beyond this can never show, even at the smallest size.

@@ -40,7 +40,7 @@ struct FittedText {
 
 // Sizes are tried in whole units (the pixel sizes of the 1080-wide layout).
 // A box with a side of 0 or less has nothing to fit into: the text comes
-// back as it is, at its own size.
+// back as it is (up to what the canvas could show), at its own size.
 FittedText FitText(const TextFitRequest& request, TextMeasurer& measurer);
 
 }  // namespace engine
