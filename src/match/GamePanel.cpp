@@ -67,6 +67,7 @@ GamePanel& GamePanel::Build(Node& canvas) {
   engine::Text& rewardText = AddText(reward, "Text", "", {40, 0}, {240, 70}, 48, hud_build::kGold);
   rewardText.SetFont("Bold");
   rewardText.SetOutline(hud_build::kInk);
+  rewardText.SetFit(true);
 
   Node& scoreRule = table_screen::AddScoreRule(canvas, kScoreRuleX);
 

@@ -49,8 +49,10 @@ void GameScene::ShowResult(bool playerWon) {
       {820, 120}, 64, hud_build::kGold);
   title.SetFont("Bold");
   title.SetOutline(hud_build::kInk);
+  title.SetFit(true);
   hud_build::AddText(result, "Hint", hud_text::Localize("Press Back to leave the table"), {0, -90}, {820, 80}, 40,
-                     hud_build::kCream);
+                     hud_build::kCream)
+      .SetFit(true);
 }
 
 void GameScene::Update(float deltaTime) {

@@ -181,6 +181,16 @@ void App::PollEvents() {
       case SDL_TEXTINPUT:
         tree.TextInput(e.text.text);
         break;
+      case SDL_WINDOWEVENT:
+        // Frames draw only what changed; whatever the window lost is drawn whole.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+          renderer_->Invalidate();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        renderer_->Invalidate();
+        break;
       default:
         break;
     }

@@ -9,6 +9,7 @@
 
 #include "engine/assets/TextLayout.h"
 #include "engine/base/Log.h"
+#include "engine/node/TextWrap.h"
 
 namespace engine {
 namespace {
@@ -153,14 +154,43 @@ Vector2 Fonts::Measure(std::string_view text, const std::string& font, int pixel
 
 SurfacePtr Fonts::Render(std::string_view text, const TextStyle& style) {
   if (text.empty() || !library_.Ok()) return nullptr;
-  auto lines = Lines(text, style.font, style.pixelSize, style.wrapWidth);
+  const bool bounded = style.maxWidth > 0 && style.maxHeight > 0;
+  // Only what can show is shaped: a name of a million letters costs what
+  // its visible start costs.
+  std::string_view shown =
+      bounded ? ShowablePrefix(text, static_cast<float>(style.pixelSize), static_cast<float>(style.maxWidth),
+                               static_cast<float>(style.maxHeight))
+              : text;
+  bool cut = shown.size() < text.size();
+  auto lines = Lines(shown, style.font, style.pixelSize, style.wrapWidth);
   std::vector<LineMetrics> metrics;
   int blockWidth = 0;
   int blockHeight = 0;
-  for (const auto& line : lines) {
-    metrics.push_back(MeasureLine(line, style.font, style.pixelSize));
-    blockWidth = std::max(blockWidth, metrics.back().width);
-    blockHeight += metrics.back().advance;
+  engine::LineWidth width = [&](std::string_view s) {
+    return static_cast<float>(LineWidth(s, style.font, style.pixelSize));
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    LineMetrics m = MeasureLine(lines[i], style.font, style.pixelSize);
+    if (bounded && i > 0 && blockHeight + m.advance > style.maxHeight) {
+      lines.resize(i);
+      cut = true;
+      break;
+    }
+    if (bounded && m.width > style.maxWidth) {
+      lines[i] = CutToWidth(lines[i], static_cast<float>(style.maxWidth), width);
+      m = MeasureLine(lines[i], style.font, style.pixelSize);
+    }
+    metrics.push_back(m);
+    blockHeight += m.advance;
+  }
+  if (cut && !lines.empty()) {
+    lines.back() = EndWithEllipsis(lines.back(), static_cast<float>(style.maxWidth), width);
+    metrics.back() = MeasureLine(lines.back(), style.font, style.pixelSize);
+  }
+  blockHeight = 0;
+  for (const LineMetrics& m : metrics) {
+    blockWidth = std::max(blockWidth, m.width);
+    blockHeight += m.advance;
   }
   int pad = style.outline ? std::max(0, style.outlinePixels) : 0;
   if (blockWidth <= 0 || blockHeight <= 0) return nullptr;

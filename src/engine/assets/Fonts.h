@@ -36,6 +36,11 @@ struct TextStyle {
   SDL_Color color{255, 255, 255, 255};
   std::optional<SDL_Color> outline;
   int outlinePixels = 2;
+  // The largest block worth drawing, in pixels (0 = unbounded): lines
+  // beyond it are dropped and lines wider than it cut, ending in an
+  // ellipsis, so no surface outgrows what can be seen.
+  int maxWidth = 0;
+  int maxHeight = 0;
 };
 
 class Fonts {
@@ -47,8 +52,9 @@ class Fonts {
   // Size in pixels of the text block; zero for empty text.
   Vector2 Measure(std::string_view text, const std::string& font, int pixelSize, int wrapWidth);
 
-  // The text drawn on a transparent ARGB8888 surface the caller owns;
-  // nullptr when there is nothing to draw or fonts are unavailable.
+  // The text drawn on a transparent ARGB8888 surface the caller owns, no
+  // larger than the style's bounds (plus the outline); nullptr when there is
+  // nothing to draw or fonts are unavailable.
   SurfacePtr Render(std::string_view text, const TextStyle& style);
 
   // The lines the text breaks into at this style's width (for tests and

@@ -1,15 +1,11 @@
 #include "engine/assets/Utf8.h"
 
+#include "engine/node/Utf8.h"
+
 namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-constexpr char32_t kVirama = 0x094D;
-
-bool IsDevanagariMark(char32_t c) {
-  return (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F && c != 0x093D) ||
-         (c >= 0x0951 && c <= 0x0957) || c == 0x0962 || c == 0x0963 || c == 0x200C || c == 0x200D;
-}
 
 // Letters decide a run's script; everything else takes the script around it.
 bool IsNeutral(char32_t c) {
@@ -54,17 +50,7 @@ bool ContainsDevanagari(std::string_view text) {
   return false;
 }
 
-bool ContinuesCluster(std::string_view text, std::size_t pos) {
-  if (pos == 0 || pos >= text.size()) return false;
-  std::size_t at = pos;
-  if (IsDevanagariMark(NextCodePoint(text, at))) return true;
-  // Find the code point just before `pos`.
-  std::size_t start = pos - 1;
-  while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-  std::size_t cursor = start;
-  char32_t previous = NextCodePoint(text, cursor);
-  return previous == kVirama || previous == 0x200D;
-}
+bool ContinuesCluster(std::string_view text, std::size_t pos) { return utf8::ContinuesCluster(text, pos); }
 
 std::vector<ScriptRun> SplitScriptRuns(std::string_view text) {
   std::vector<ScriptRun> runs;
@@ -74,7 +60,7 @@ std::vector<ScriptRun> SplitScriptRuns(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     std::size_t at = pos;
     char32_t c = NextCodePoint(text, pos);
-    if (IsNeutral(c) || (IsDevanagariMark(c) && haveScript)) continue;
+    if (IsNeutral(c) || (utf8::IsDevanagariMark(c) && haveScript)) continue;
     Script script = IsDevanagari(c) ? Script::Devanagari : Script::Latin;
     if (!haveScript) {
       current = script;

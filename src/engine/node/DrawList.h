@@ -49,6 +49,8 @@ struct DrawImage {
   bool fillClockwise = true;    // Radial360: from the top, clockwise
   bool fillFromEnd = false;     // Horizontal: from the right; Vertical: from the top
   std::optional<Rect> clip;     // clip mask rectangle, canvas units
+
+  bool operator==(const DrawImage&) const = default;
 };
 
 enum class HorizontalAlign { Left, Center, Right };
@@ -66,6 +68,8 @@ struct DrawText {
   bool wrap = false;      // wrap at the box width
   std::optional<Color> outline;  // a 2-unit outline when set
   std::optional<Rect> clip;
+
+  bool operator==(const DrawText&) const = default;
 };
 
 using DrawCommand = std::variant<DrawImage, DrawText>;

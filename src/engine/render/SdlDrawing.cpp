@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/node/TextWrap.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ std::string ColorKey(const SDL_Color& c) {
 
 }  // namespace
 
-bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+PixelRect SdlRenderer::ClipArea(const std::optional<Rect>& clip) const {
   Rect area = viewport_.CanvasRect();
   if (clip) {
     Rect c = viewport_.ToOutput(*clip);
@@ -33,16 +34,62 @@ bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
     float top = std::max(area.y, c.y);
     float right = std::min(area.x + area.w, c.x + c.w);
     float bottom = std::min(area.y + area.h, c.y + c.h);
-    if (right <= left || bottom <= top) return false;
+    if (right <= left || bottom <= top) return {};
     area = {left, top, right - left, bottom - top};
   }
   int left = static_cast<int>(std::lround(area.x));
   int top = static_cast<int>(std::lround(area.y));
-  SDL_Rect rect{left, top, static_cast<int>(std::lround(area.x + area.w)) - left,
-                static_cast<int>(std::lround(area.y + area.h)) - top};
-  if (rect.w <= 0 || rect.h <= 0) return false;
+  return {left, top, static_cast<int>(std::lround(area.x + area.w)) - left,
+          static_cast<int>(std::lround(area.y + area.h)) - top};
+}
+
+bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+  PixelRect area = Intersection(ClipArea(clip), drawingArea_);
+  if (area.Empty()) return false;
+  SDL_Rect rect{area.x, area.y, area.w, area.h};
   SDL_RenderSetClipRect(renderer_, &rect);
   return true;
+}
+
+// The pixels a rectangle turned about `pivot` can touch, with a pixel to
+// spare for filtering.
+PixelRect SdlRenderer::Footprint(const SDL_FRect& rect, float degrees, SDL_FPoint pivot,
+                                 const std::optional<Rect>& clip) const {
+  float cosine = std::cos(degrees * kDegreesToRadians);
+  float sine = std::sin(degrees * kDegreesToRadians);
+  float halfW = 0.5f * (rect.w * std::fabs(cosine) + rect.h * std::fabs(sine));
+  float halfH = 0.5f * (rect.w * std::fabs(sine) + rect.h * std::fabs(cosine));
+  // The rectangle's centre turns about the pivot too.
+  float dx = rect.w * 0.5f - pivot.x;
+  float dy = rect.h * 0.5f - pivot.y;
+  float centerX = rect.x + pivot.x + dx * cosine - dy * sine;
+  float centerY = rect.y + pivot.y + dx * sine + dy * cosine;
+  int left = static_cast<int>(std::floor(centerX - halfW)) - 2;
+  int top = static_cast<int>(std::floor(centerY - halfH)) - 2;
+  int right = static_cast<int>(std::ceil(centerX + halfW)) + 2;
+  int bottom = static_cast<int>(std::ceil(centerY + halfH)) + 2;
+  return Intersection({left, top, right - left, bottom - top}, ClipArea(clip));
+}
+
+PixelRect SdlRenderer::Place(const DrawImage& image) {
+  float width = std::fabs(image.size.x) * viewport_.scale;
+  float height = std::fabs(image.size.y) * viewport_.scale;
+  if (image.tint.a <= 0.0f || width <= 0.0f || height <= 0.0f) return {};
+  if (!image.path.empty()) {
+    auto known = scalable_.find(image.path);
+    if (known == scalable_.end())
+      known = scalable_.emplace(image.path, assets_.PictureCache().IsScalable(image.path)).first;
+    if (known->second) drawnThisFrame_.insert(PictureKey(image.path, ExactSide(width), ExactSide(height)));
+  }
+  Vector2 center = viewport_.ToOutput(image.center);
+  SDL_FRect rect{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
+  return Footprint(rect, image.rotation, {width * 0.5f, height * 0.5f}, image.clip);
+}
+
+PixelRect SdlRenderer::Place(const DrawText& text) {
+  TextPlacement placed;
+  if (!PlaceText(text, placed)) return {};
+  return Footprint(placed.target, text.rotation, placed.pivot, text.clip);
 }
 
 void SdlRenderer::Draw(const DrawImage& image) {
@@ -61,6 +108,7 @@ void SdlRenderer::Draw(const DrawImage& image) {
   SDL_Color tint = ToSdl(image.tint);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   int textureW = 0;
   int textureH = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
@@ -78,11 +126,48 @@ void SdlRenderer::Draw(const DrawImage& image) {
   Vector2 center = viewport_.ToOutput(image.center);
   float left = center.x - width * 0.5f;
   float top = center.y - height * 0.5f;
+  const bool upright = std::fmod(image.rotation, 360.0f) == 0.0f;
+  if (upright) {
+    // Upright pictures cover whole pixels, whichever texture draws them, so
+    // a picture drawn again in part never shows a seam.
+    width = static_cast<float>(ExactSide(width));
+    height = static_cast<float>(ExactSide(height));
+    left = std::round(center.x - width * 0.5f);
+    top = std::round(center.y - height * 0.5f);
+    // The texture's own size: a plain copy, no resampling.
+    bool exact = textureW == ExactSide(width) && textureH == ExactSide(height);
+    bool whole = shape.u0 == 0.0f && shape.v0 == 0.0f && shape.u1 == 1.0f && shape.v1 == 1.0f;
+    if (exact && whole && !image.flipX && !image.flipY && tint.a == 255 &&
+        CopyOpaqueInterior(texture, textureW, textureH, static_cast<int>(left), static_cast<int>(top)))
+      return;
+  }
   SDL_FRect target{left + shape.u0 * width, top + shape.v0 * height, (shape.u1 - shape.u0) * width,
                    (shape.v1 - shape.v0) * height};
+  // A fully opaque picture drawn upright needs no blending. Turned, the
+  // corners it leaves bare must stay see-through.
+  if (upright && tint.a == 255 && OpaqueInset(texture) == 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   // A cropped bar still turns about the centre of the whole picture.
   SDL_FPoint pivot{center.x - target.x, center.y - target.y};
   SDL_RenderCopyExF(renderer_, texture, &source, &target, image.rotation, &pivot, Flips(image.flipX, image.flipY));
+}
+
+bool SdlRenderer::CopyOpaqueInterior(SDL_Texture* texture, int w, int h, int left, int top) {
+  const int m = OpaqueInset(texture);
+  if (m < 0) return false;
+  // The opaque inside is copied; only the edge, where the picture's own
+  // shape lets the table through, is blended.
+  SDL_Rect inside{m, m, w - 2 * m, h - 2 * m};
+  SDL_Rect to{left + m, top + m, inside.w, inside.h};
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, texture, &inside, &to);
+  if (m == 0) return true;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const SDL_Rect edges[] = {{0, 0, w, m}, {0, h - m, w, m}, {0, m, m, h - 2 * m}, {w - m, m, m, h - 2 * m}};
+  for (const SDL_Rect& edge : edges) {
+    SDL_Rect at{left + edge.x, top + edge.y, edge.w, edge.h};
+    SDL_RenderCopy(renderer_, texture, &edge, &at);
+  }
+  return true;
 }
 
 void SdlRenderer::DrawGeometry(SDL_Texture* texture, const DrawImage& image, const FillShape& shape) {
@@ -111,6 +196,7 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture, const DrawImage& image, con
   if (texture != nullptr) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
@@ -123,37 +209,45 @@ SDL_Texture* SdlRenderer::TextTexture(const DrawText& text, int pixelSize, int w
   style.wrapWidth = wrapWidth;
   style.align = text.align;
   style.color = {color.r, color.g, color.b, 255};
-  std::string key = "T|" + text.font + "|" + std::to_string(pixelSize) + "|" + std::to_string(wrapWidth) + "|" +
-                    std::to_string(static_cast<int>(text.align)) + "|" + ColorKey(color);
+  // Nothing beyond the output can be seen, so no text texture is larger.
+  PixelSize output = OutputSize();
+  style.maxWidth = std::max(1, output.width);
+  style.maxHeight = std::max(1, output.height);
+  std::string_view shown = ShowablePrefix(text.text, static_cast<float>(pixelSize),
+                                          static_cast<float>(style.maxWidth), static_cast<float>(style.maxHeight));
+  std::string key = text.font + "|" + std::to_string(pixelSize) + "|" + std::to_string(wrapWidth) + "|" +
+                    std::to_string(static_cast<int>(text.align)) + "|" + ColorKey(color) + "|" +
+                    std::to_string(style.maxWidth) + "x" + std::to_string(style.maxHeight);
   if (text.outline) {
     SDL_Color outline = ToSdl(*text.outline);
     style.outline = SDL_Color{outline.r, outline.g, outline.b, 255};
     style.outlinePixels = std::max(1, static_cast<int>(std::lround(kOutlineUnits * viewport_.scale)));
     key += "|o" + ColorKey(outline) + "/" + std::to_string(style.outlinePixels);
   }
-  key += "|" + text.text;
+  key += "|";
+  key += shown;
+  if (shown.size() < text.text.size()) key += "|cut";
 
   SDL_Texture* texture = nullptr;
-  if (TexturePtr* cached = textures_.Find(key)) {
+  if (TexturePtr* cached = textTextures_.Find(key)) {
     texture = cached->get();
   } else {
     SurfacePtr surface = assets_.FontLibrary().Render(text.text, style);
     if (!surface) return nullptr;
-    texture = Upload(key, surface.get());
+    texture = Upload(textTextures_, key, surface.get());
   }
   if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   return texture;
 }
 
-void SdlRenderer::Draw(const DrawText& text) {
-  if (text.text.empty() || text.color.a <= 0.0f || text.size <= 0.0f) return;
-  if (!ApplyClip(text.clip)) return;
+bool SdlRenderer::PlaceText(const DrawText& text, TextPlacement& placed) {
+  if (text.text.empty() || text.color.a <= 0.0f || text.size <= 0.0f) return false;
   int pixelSize = std::max(1, static_cast<int>(std::lround(text.size * viewport_.scale)));
   int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::floor(text.box.w * viewport_.scale))) : 0;
   int width = 0;
   int height = 0;
-  SDL_Texture* texture = TextTexture(text, pixelSize, wrapWidth, width, height);
-  if (texture == nullptr) return;
+  placed.texture = TextTexture(text, pixelSize, wrapWidth, width, height);
+  if (placed.texture == nullptr) return false;
 
   // Align the letters, not the outline around them.
   int pad = text.outline ? std::max(1, static_cast<int>(std::lround(kOutlineUnits * viewport_.scale))) : 0;
@@ -167,12 +261,17 @@ void SdlRenderer::Draw(const DrawText& text) {
   if (text.verticalAlign == VerticalAlign::Middle) y += (box.h - innerH) * 0.5f;
   if (text.verticalAlign == VerticalAlign::Bottom) y += box.h - innerH;
   // Whole pixels keep glyph edges crisp.
-  SDL_FRect target{std::round(x) - pad, std::round(y) - pad, static_cast<float>(width), static_cast<float>(height)};
-  SDL_FPoint pivot{box.x + box.w * 0.5f - target.x, box.y + box.h * 0.5f - target.y};
+  placed.target = {std::round(x) - pad, std::round(y) - pad, static_cast<float>(width), static_cast<float>(height)};
+  placed.pivot = {box.x + box.w * 0.5f - placed.target.x, box.y + box.h * 0.5f - placed.target.y};
+  return true;
+}
 
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, ToSdl(text.color).a);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, text.rotation, &pivot, SDL_FLIP_NONE);
+void SdlRenderer::Draw(const DrawText& text) {
+  TextPlacement placed;
+  if (!ApplyClip(text.clip) || !PlaceText(text, placed)) return;
+  SDL_SetTextureColorMod(placed.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(placed.texture, ToSdl(text.color).a);
+  SDL_RenderCopyExF(renderer_, placed.texture, nullptr, &placed.target, text.rotation, &placed.pivot, SDL_FLIP_NONE);
 }
 
 }  // namespace engine

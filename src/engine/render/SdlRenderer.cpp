@@ -1,8 +1,12 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -13,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kTextureBudget = std::size_t{192} << 20;
+// A full-screen text is 8 MB at 1080 × 1920; labels are far smaller.
+constexpr std::size_t kTextTextureBudget = std::size_t{32} << 20;
 
 // Writes next to the target and renames, so a reader never sees half a PNG.
 bool SavePng(SDL_Surface* surface, const std::string& path) {
@@ -34,15 +40,55 @@ bool SavePng(SDL_Surface* surface, const std::string& path) {
   return true;
 }
 
+// How far in from its edges a picture is opaque: 0 for a picture with no
+// transparent pixel, -1 when no useful part of it is (less than half of
+// either side). A rectangle with rounded corners is opaque a few pixels in;
+// one drawn at a slightly different aspect than its document keeps a partly
+// covered edge row from the rasteriser.
+int OpaqueInsetOf(SDL_Surface* surface) {
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return -1;
+  const int w = surface->w, h = surface->h;
+  const int most = std::min(w, h) / 4;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  int inset = 0;
+  for (int y = 0; y < h && inset <= most; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    const int fromEdgeY = std::min(y, h - 1 - y);
+    for (int x = 0; x < w; ++x) {
+      if ((row[x] >> 24) != 0xFF) inset = std::max(inset, std::min({x, w - 1 - x, fromEdgeY}) + 1);
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return inset <= most ? inset : -1;
+}
+
 }  // namespace
 
+// The inset rides in the texture's user data, as inset + 1 (null: none), so
+// it lives and dies with the texture; it is never dereferenced.
+int SdlRenderer::OpaqueInset(SDL_Texture* texture) {
+  return static_cast<int>(reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture))) - 1;
+}
+
 SdlRenderer::SdlRenderer(Assets& assets, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target)
-    : assets_(assets), renderer_(renderer), window_(window), target_(target), textures_(kTextureBudget) {
+    : assets_(assets),
+      renderer_(renderer),
+      window_(window),
+      target_(target),
+      textures_(kTextureBudget),
+      textTextures_(kTextTextureBudget) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // SDL's software renderer draws into the window's own framebuffer, which
+  // keeps its pixels from one frame to the next, as the headless surface does.
+  SDL_RendererInfo info;
+  keepsPixels_ = target_ != nullptr ||
+                 (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
 }
 
 SdlRenderer::~SdlRenderer() {
   textures_.Clear();  // textures die before their renderer
+  textTextures_.Clear();
+  canvas_.reset();
   SDL_DestroyRenderer(renderer_);
   if (target_ != nullptr) SDL_FreeSurface(target_);
 }
@@ -51,8 +97,18 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(Assets& assets, SDL_Window* 
   Uint32 flags = SDL_RENDERER_ACCELERATED;
   if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  if (renderer != nullptr && RasterisesOnTheCpu(renderer)) {
+    // Without a graphics card, OpenGL is a rasteriser on the CPU that redoes
+    // the whole window on many threads each frame; SDL's own software
+    // renderer draws only what changed, into a plain window framebuffer.
+    LogInfo("OpenGL here draws on the CPU; drawing in software instead");
+    SDL_DestroyRenderer(renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer == nullptr) {
     LogWarning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (renderer == nullptr) {
@@ -60,6 +116,23 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(Assets& assets, SDL_Window* 
     return nullptr;
   }
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(assets, renderer, window, nullptr));
+}
+
+bool SdlRenderer::RasterisesOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) return false;
+  std::string name = info.name != nullptr ? info.name : "";
+  if (name.rfind("opengl", 0) != 0) return false;
+  // The renderer's context is current once it exists.
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* rasteriser = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+  if (rasteriser == nullptr) return false;
+  std::string text(reinterpret_cast<const char*>(rasteriser));
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (text.find(software) != std::string::npos) return true;
+  }
+  return false;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Headless(Assets& assets, int width, int height) {
@@ -98,32 +171,132 @@ int SdlRenderer::RasterSide(float pixels) {
 }
 
 void SdlRenderer::Render(const DrawList& list) {
-  DrawFrame(list);
-  SDL_RenderPresent(renderer_);
-  if (window_ != nullptr) lastFrame_ = list;
-  drewFrame_ = true;
-}
-
-void SdlRenderer::DrawFrame(const DrawList& list) {
   PixelSize size = OutputSize();
   viewport_ = Viewport::Fit(size.width, size.height);
+  if (!keepsPixels_) PrepareCanvas(size);
+  const PixelRect whole{0, 0, size.width, size.height};
 
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  Rect canvas = viewport_.CanvasRect();
-  SDL_FRect canvasRect{canvas.x, canvas.y, canvas.w, canvas.h};
-  auto channel = [](float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, channel(list.clearColor.r), channel(list.clearColor.g),
-                         channel(list.clearColor.b), 255);
-  SDL_RenderFillRectF(renderer_, &canvasRect);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
+  std::vector<PixelRect> places;
+  places.reserve(list.commands.size());
   for (const auto& command : list.commands) {
-    std::visit([this](const auto& c) { Draw(c); }, command);
+    places.push_back(std::visit([this](const auto& c) { return Place(c); }, command));
+  }
+
+  // What the output still shows is kept where nothing changed: in the
+  // surface drawn into, or for a window drawn through a graphics card, in
+  // the canvas texture.
+  bool kept = valid_ && previous_ && size == previousOutput_ && previous_->clearColor == list.clearColor &&
+              (keepsPixels_ || canvas_);
+  std::vector<PixelRect> areas{whole};
+  if (kept) {
+    areas = ChangedAreas(previous_->commands, previousPlaces_, list.commands, places);
+    long long changed = 0;
+    for (const PixelRect& area : areas) changed += area.Area();
+    // Past half the output, patches cost more than one whole pass.
+    if (changed * 2 > whole.Area()) areas = {whole};
+  }
+
+  lastDrawnPixels_ = 0;
+  if (!areas.empty()) {
+    // Everything under the last opaque picture that covers the whole canvas
+    // (the backdrop, usually) would be painted over: it is not drawn, nor is
+    // the canvas cleared.
+    firstDrawn_ = 0;
+    backdropCovers_ = false;
+    for (std::size_t i = list.commands.size(); i-- > 0;) {
+      if (CoversCanvas(list.commands[i])) {
+        firstDrawn_ = i;
+        backdropCovers_ = true;
+        break;
+      }
+    }
+    if (canvas_) SDL_SetRenderTarget(renderer_, canvas_.get());
+    std::vector<SDL_Rect> shown;
+    for (const PixelRect& area : areas) {
+      PixelRect inside = Intersection(area, whole);
+      DrawArea(list, places, inside);
+      lastDrawnPixels_ += inside.Area();
+      if (!inside.Empty()) shown.push_back({inside.x, inside.y, inside.w, inside.h});
+    }
+    if (canvas_) {
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
+    }
+    if (window_ != nullptr && keepsPixels_ && !shown.empty()) {
+      // The software renderer's present sends the whole framebuffer to the
+      // display; only the patches drawn need to go.
+      SDL_RenderFlush(renderer_);
+      SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    } else {
+      SDL_RenderPresent(renderer_);
+    }
+    previous_ = list;
+  }
+  previousPlaces_ = std::move(places);
+  previousOutput_ = size;
+  valid_ = true;
+  drewFrame_ = true;
+  drawnLastFrame_.swap(drawnThisFrame_);
+  drawnThisFrame_.clear();
+}
+
+void SdlRenderer::PrepareCanvas(PixelSize size) {
+  if (canvas_ && canvasSize_ == size) return;
+  canvas_.reset();
+  valid_ = false;
+  if (!SDL_RenderTargetSupported(renderer_) || size.width <= 0 || size.height <= 0) return;
+  canvas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width,
+                                  size.height));
+  if (!canvas_) {
+    LogWarning(std::string("No canvas texture (") + SDL_GetError() + "); every frame is drawn whole");
+    return;
+  }
+  SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+  canvasSize_ = size;
+}
+
+void SdlRenderer::DrawArea(const DrawList& list, const std::vector<PixelRect>& places, const PixelRect& area) {
+  if (area.Empty()) return;
+  drawingArea_ = area;
+  SDL_Rect clip{area.x, area.y, area.w, area.h};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  PixelRect canvas = ClipArea(std::nullopt);
+  if (Intersection(area, canvas) != area) {  // the bars beside the canvas
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+  }
+  if (!backdropCovers_) {
+    PixelRect inside = Intersection(area, canvas);
+    SDL_Rect fill{inside.x, inside.y, inside.w, inside.h};
+    auto channel = [](float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); };
+    SDL_SetRenderDrawColor(renderer_, channel(list.clearColor.r), channel(list.clearColor.g),
+                           channel(list.clearColor.b), 255);
+    if (!inside.Empty()) SDL_RenderFillRect(renderer_, &fill);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (std::size_t i = firstDrawn_; i < list.commands.size(); ++i) {
+    if (!Intersects(places[i], area)) continue;
+    std::visit([this](const auto& c) { Draw(c); }, list.commands[i]);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::CoversCanvas(const DrawCommand& command) {
+  const auto* image = std::get_if<DrawImage>(&command);
+  if (image == nullptr || image->path.empty() || image->clip || image->fill != FillMethod::None ||
+      image->tint.a < 1.0f || std::fmod(image->rotation, 360.0f) != 0.0f)
+    return false;
+  float width = std::fabs(image->size.x) * viewport_.scale;
+  float height = std::fabs(image->size.y) * viewport_.scale;
+  Vector2 center = viewport_.ToOutput(image->center);
+  Rect canvas = viewport_.CanvasRect();
+  if (center.x - width * 0.5f > canvas.x + 0.5f || center.y - height * 0.5f > canvas.y + 0.5f ||
+      center.x + width * 0.5f < canvas.x + canvas.w - 0.5f || center.y + height * 0.5f < canvas.y + canvas.h - 0.5f)
+    return false;
+  SDL_Texture* texture = PictureTexture(image->path, width, height);
+  // The edge row a rasteriser may leave is allowed for: one pixel.
+  return texture != nullptr && OpaqueInset(texture) >= 0 && OpaqueInset(texture) <= 1;
 }
 
 bool SdlRenderer::Screenshot(const std::string& pngPath) {
@@ -135,19 +308,29 @@ bool SdlRenderer::Screenshot(const std::string& pngPath) {
     SDL_RenderFlush(renderer_);
     return SavePng(target_, pngPath);
   }
-  // A window's back buffer is undefined after presenting, so the last frame
-  // is drawn again and read before it is shown.
-  DrawFrame(*lastFrame_);
   PixelSize size = OutputSize();
   SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+  if (canvas_) {
+    // The window's frame lives on in its canvas.
+    SDL_SetRenderTarget(renderer_, canvas_.get());
+  } else if (!keepsPixels_) {
+    // A window's back buffer is undefined after presenting, so the last
+    // frame is drawn again and read before it is shown.
+    firstDrawn_ = 0;
+    backdropCovers_ = false;
+    DrawArea(*previous_, previousPlaces_, {0, 0, size.width, size.height});
+  }
+  bool read = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  if (canvas_) SDL_SetRenderTarget(renderer_, nullptr);
+  if (!read) {
     LogError("Cannot read the frame for screenshot " + pngPath + ": " + SDL_GetError());
     return false;
   }
   return SavePng(shot.get(), pngPath);
 }
 
-SDL_Texture* SdlRenderer::Upload(const std::string& key, SDL_Surface* surface) {
+SDL_Texture* SdlRenderer::Upload(LruCache<std::string, TexturePtr>& cache, const std::string& key,
+                                 SDL_Surface* surface) {
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
   if (!texture) {
     LogError("Cannot create a texture for " + key + ": " + SDL_GetError());
@@ -155,19 +338,47 @@ SDL_Texture* SdlRenderer::Upload(const std::string& key, SDL_Surface* surface) {
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  const int inset = OpaqueInsetOf(surface);
+  if (inset >= 0) SDL_SetTextureUserData(texture.get(), reinterpret_cast<void*>(static_cast<std::uintptr_t>(inset) + 1));
   auto cost = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-  return textures_.Put(key, std::move(texture), cost).get();
+  return cache.Put(key, std::move(texture), cost).get();
 }
 
 SDL_Texture* SdlRenderer::PictureTexture(const std::string& path, float width, float height) {
   auto known = scalable_.find(path);
   if (known == scalable_.end()) known = scalable_.emplace(path, assets_.PictureCache().IsScalable(path)).first;
-  int w = known->second ? RasterSide(width) : 0;
-  int h = known->second ? RasterSide(height) : 0;
-  std::string key = "P|" + path + "|" + std::to_string(w) + "x" + std::to_string(h);
-  if (TexturePtr* cached = textures_.Find(key)) return cached->get();
-  SurfacePtr surface = assets_.LoadSurface(path, w > 0 ? w : RasterSide(width), h > 0 ? h : RasterSide(height));
-  return surface ? Upload(key, surface.get()) : nullptr;
+  auto keyFor = [&path](int w, int h) { return PictureKey(path, w, h); };
+  if (!known->second) {
+    // A PNG comes at its own size whatever is asked.
+    std::string key = keyFor(0, 0);
+    if (TexturePtr* cached = textures_.Find(key)) return cached->get();
+    SurfacePtr surface = assets_.LoadSurface(path, RasterSide(width), RasterSide(height));
+    return surface ? Upload(textures_, key, surface.get()) : nullptr;
+  }
+  // A picture at rest is rasterised at exactly its drawn size, so it is
+  // copied without resampling, by far the cheapest way through the software
+  // renderer. One whose size is new this frame (it may be animating) uses a
+  // size from the coarser steps of RasterSide, so a growing picture reuses a
+  // few textures instead of rasterising one per frame.
+  std::string exact = keyFor(ExactSide(width), ExactSide(height));
+  if (TexturePtr* cached = textures_.Find(exact)) return cached->get();
+  int w = ExactSide(width);
+  int h = ExactSide(height);
+  std::string key = exact;
+  if (!drawnLastFrame_.count(exact)) {
+    w = RasterSide(width);
+    h = RasterSide(height);
+    key = keyFor(w, h);
+    if (TexturePtr* cached = textures_.Find(key)) return cached->get();
+  }
+  SurfacePtr surface = assets_.LoadSurface(path, w, h);
+  return surface ? Upload(textures_, key, surface.get()) : nullptr;
 }
+
+std::string SdlRenderer::PictureKey(const std::string& path, int w, int h) {
+  return path + "|" + std::to_string(w) + "x" + std::to_string(h);
+}
+
+int SdlRenderer::ExactSide(float pixels) { return std::max(1, static_cast<int>(std::lround(pixels))); }
 
 }  // namespace engine

@@ -15,10 +15,13 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/LruCache.h"
 #include "engine/render/FillShape.h"
+#include "engine/render/FrameChanges.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -43,25 +46,65 @@ class SdlRenderer : public Renderer {
   bool Screenshot(const std::string& pngPath) override;
   PixelSize OutputSize() const override;
 
-  void SetTextureBudget(std::size_t bytes) { textures_.SetBudget(bytes); }
-  std::size_t CachedTextures() const { return textures_.Size(); }
+  // The next frame is drawn whole, whatever it has in common with the last
+  // (the window was uncovered or resized).
+  void Invalidate() override { valid_ = false; }
+  // Output pixels the last Render drew (0 when the frame was unchanged).
+  long long LastDrawnPixels() const { return lastDrawnPixels_; }
 
-  // Pixel size a picture is rasterised at for a drawn size: exact for small
-  // sizes, rounded up in steps of about 3 % above that, so a picture whose
-  // size is animated reuses a few textures instead of making one per frame.
+  void SetTextureBudget(std::size_t bytes) { textures_.SetBudget(bytes); }
+  std::size_t CachedTextures() const { return textures_.Size() + textTextures_.Size(); }
+  // Bytes held by text textures (a changing text leaves old ones behind
+  // until its own, smaller budget evicts them).
+  std::size_t CachedTextBytes() const { return textTextures_.UsedCost(); }
+
+  // Pixel size a picture whose size is changing is rasterised at: exact for
+  // small sizes, rounded up in steps of about 3 % above that, so a picture
+  // whose size is animated reuses a few textures instead of making one per
+  // frame.
   static int RasterSide(float pixels);
+  // Pixel size a picture at rest is rasterised at: its drawn size, rounded.
+  static int ExactSide(float pixels);
 
  private:
   SdlRenderer(Assets& assets, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target);
 
-  void DrawFrame(const DrawList& list);
+  struct TextPlacement {
+    SDL_Texture* texture = nullptr;
+    SDL_FRect target{};
+    SDL_FPoint pivot{};
+  };
+
+  // Draws the part of the frame inside `area` (output pixels).
+  void DrawArea(const DrawList& list, const std::vector<PixelRect>& places, const PixelRect& area);
+  // The output window's persistent canvas, made or remade for this size;
+  // null when the renderer cannot draw into textures.
+  void PrepareCanvas(PixelSize size);
+  // An OpenGL renderer whose rasteriser runs on the CPU (Mesa's llvmpipe).
+  static bool RasterisesOnTheCpu(SDL_Renderer* renderer);
   void Draw(const DrawImage& image);
   void Draw(const DrawText& text);
-  // Limits drawing to the canvas and the command's clip; false when nothing is left.
+  // Where a command lands on the output (empty: nowhere).
+  PixelRect Place(const DrawImage& image);
+  PixelRect Place(const DrawText& text);
+  PixelRect Footprint(const SDL_FRect& rect, float degrees, SDL_FPoint pivot, const std::optional<Rect>& clip) const;
+  bool PlaceText(const DrawText& text, TextPlacement& placed);
+  static std::string PictureKey(const std::string& path, int w, int h);
+  // An opaque picture, upright and unclipped, over the whole canvas.
+  bool CoversCanvas(const DrawCommand& command);
+  // How far in from its edges a picture texture is opaque (-1: not usefully).
+  static int OpaqueInset(SDL_Texture* texture);
+  // Draws a picture at its own size at whole pixels, its opaque inside
+  // without blending; false when it has none.
+  bool CopyOpaqueInterior(SDL_Texture* texture, int w, int h, int left, int top);
+  // The canvas, cut to the command's clip, in output pixels.
+  PixelRect ClipArea(const std::optional<Rect>& clip) const;
+  // Limits drawing to the canvas, the command's clip and the area being
+  // drawn; false when nothing is left.
   bool ApplyClip(const std::optional<Rect>& clip);
   SDL_Texture* PictureTexture(const std::string& path, float width, float height);
   SDL_Texture* TextTexture(const DrawText& text, int pixelSize, int wrapWidth, int& width, int& height);
-  SDL_Texture* Upload(const std::string& key, SDL_Surface* surface);
+  SDL_Texture* Upload(LruCache<std::string, TexturePtr>& cache, const std::string& key, SDL_Surface* surface);
   void DrawGeometry(SDL_Texture* texture, const DrawImage& image, const FillShape& shape);
 
   Assets& assets_;
@@ -69,10 +112,25 @@ class SdlRenderer : public Renderer {
   SDL_Window* window_ = nullptr;  // not owned; null when headless
   SDL_Surface* target_ = nullptr;  // owned; null with a window
   Viewport viewport_;
-  LruCache<std::string, TexturePtr> textures_;
+  LruCache<std::string, TexturePtr> textures_;      // pictures
+  LruCache<std::string, TexturePtr> textTextures_;  // texts: many, small, short-lived
   std::unordered_map<std::string, bool> scalable_;  // path → SVG, to avoid a file lookup per frame
-  std::optional<DrawList> lastFrame_;  // window mode: redrawn for a screenshot
+  // Pictures by exact drawn size, in the frame being drawn and the last.
+  std::unordered_set<std::string> drawnThisFrame_;
+  std::unordered_set<std::string> drawnLastFrame_;
+  TexturePtr canvas_;  // window mode: the frame, kept between frames
+  PixelSize canvasSize_;
+  // The last frame drawn, where each of its commands landed, and on what.
+  std::optional<DrawList> previous_;
+  std::vector<PixelRect> previousPlaces_;
+  PixelSize previousOutput_;
+  PixelRect drawingArea_;
+  std::size_t firstDrawn_ = 0;  // commands under an opaque backdrop are skipped
+  bool backdropCovers_ = false;
   bool drewFrame_ = false;
+  bool valid_ = false;
+  bool keepsPixels_ = false;  // the output keeps its pixels between frames
+  long long lastDrawnPixels_ = 0;
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ GameTip& GameTip::Build(Node& parent) {
   hud_build::AddImage(tip, "Background", "Sprites/Table/Tip", {0, 0}, {600, 100});
   engine::Text& label = hud_build::AddText(tip, "Text", "", {0, 0}, {500, 60}, 36, hud_build::kCream);
   label.SetWrap(true);
+  label.SetFit(true);
   return tip.AddComponent<GameTip>();
 }
 

@@ -22,6 +22,7 @@ Notify& Notify::Build(Node& parent) {
                                           hud_build::kCream);
   text.SetFont("Bold");
   text.SetWrap(true);
+  text.SetFit(true);
   text.SetOutline(hud_build::kInk);
   // The opening's puck sits at the end of "Pot the", right of the text.
   Node& puckRoot = notice.AddChild("PuckRoot");

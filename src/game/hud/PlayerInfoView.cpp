@@ -41,6 +41,7 @@ PlayerInfoView& PlayerInfoView::Build(Node& parent, const std::string& name, boo
   engine::Text& nameText = AddText(panel, "Name", "", {-170, 0}, {320, 56}, 40, hud_build::kCream);
   nameText.SetFont("Bold");
   nameText.SetAlign(engine::HorizontalAlign::Left);
+  nameText.SetFit(true);
 
   AddImage(panel, "Queen", "Game/Puck/Red", {150, 0}, {64, 64});
   AddImage(panel, "BallIcon", "Sprites/Table/ScoreBadge", {300, 0}, {150, 96});
@@ -49,6 +50,7 @@ PlayerInfoView& PlayerInfoView::Build(Node& parent, const std::string& name, boo
   engine::Text& score = AddText(panel, "Score", "0", {410, 0}, {170, 70}, 44, hud_build::kGold);
   score.SetFont("Bold");
   score.SetOutline(hud_build::kInk);
+  score.SetFit(true);
 
   // The bubble lies on the board's frame rail between the two pockets of
   // its side (the rail is about 75 units high, the pockets' rims start 346
@@ -60,6 +62,7 @@ PlayerInfoView& PlayerInfoView::Build(Node& parent, const std::string& name, boo
   AddImage(bubble, "Background", "Sprites/Table/Bubble", {0, 0}, {600, 76});
   engine::Text& msg = AddText(bubble, "Text", "", {0, 0}, {570, 66}, 28, hud_build::kInk);
   msg.SetWrap(true);
+  msg.SetFit(true);
   return panel.AddComponent<PlayerInfoView>();
 }
 

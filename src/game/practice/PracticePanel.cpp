@@ -66,6 +66,7 @@ PracticePanel& PracticePanel::Build(Node& canvas) {
   engine::Text& title = AddText(canvas, "Title", "", {-130, kTopBarY}, {520, 70}, 44, hud_build::kCream);
   title.SetFont("Bold");
   title.SetOutline(hud_build::kInk);
+  title.SetFit(true);
   table_screen::AddScoreRule(canvas, 290);
 
   Notify& notify = Notify::Build(canvas);

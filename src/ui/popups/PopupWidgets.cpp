@@ -42,6 +42,7 @@ Node& AddPanel(Node& parent, const std::string& name, Vector2 size, const std::s
   text.SetFontSize(64);
   text.SetColor(kGold);
   text.SetOutline(kInk);
+  text.SetFit(true);  // every text here is translated, and any of them may run long
   text.SetRaycastTarget(false);
   return panel;
 }
@@ -61,6 +62,7 @@ engine::Button& AddButton(Node& parent, const std::string& name, const std::stri
   text.SetFontSize(48);
   text.SetColor(kCream);
   text.SetOutline(kInk);
+  text.SetFit(true);
   text.SetRaycastTarget(false);
   return button;
 }
@@ -74,6 +76,7 @@ engine::Text& AddBody(Node& parent, const std::string& name, const std::string& 
   text.SetFontSize(fontSize);
   text.SetColor(kCream);
   text.SetWrap(true);
+  text.SetFit(true);
   text.SetRaycastTarget(false);
   return text;
 }

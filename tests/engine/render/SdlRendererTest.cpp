@@ -165,5 +165,123 @@ TEST_F(SdlRendererTest, TexturesAreReusedAcrossFramesAndScreenshotsNeedAFrame) {
   EXPECT_EQ(renderer->CachedTextures(), 2u);
 }
 
+// Pictures at rest are drawn from textures of their exact size, their opaque
+// inside copied without blending: what shows must not change for it.
+TEST_F(SdlRendererTest, PicturesAtRestLookTheSameThroughTheirFastPaths) {
+  dir.Write("Game/Rounded.svg",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
+            "<rect width=\"100\" height=\"100\" rx=\"30\" fill=\"#0000ff\"/></svg>");
+  auto renderer = SdlRenderer::Headless(assets, 540, 960);
+  ASSERT_TRUE(renderer);
+  DrawList list;
+  list.clearColor = Color::FromHex(0x202020);
+  list.commands.push_back(Quad("", {540, 960}, 100, Color::FromHex(0xff0000)));  // under the backdrop
+  list.commands.push_back(Quad("Game/White", {540, 960}, 2200, Color::FromHex(0x202020)));  // the backdrop
+  list.commands.push_back(Quad("Game/Rounded", {300, 300}, 400));
+  DrawImage turned = Quad("Game/White", {800, 300}, 300, Color::FromHex(0x00ff00));
+  turned.rotation = 45.0f;
+  list.commands.push_back(turned);
+  list.commands.push_back(Quad("Game/White", {300, 900}, 300, Color(1, 1, 1, 0.5f)));
+  renderer->Render(list);  // sizes seen for the first time
+  SurfacePtr shot = Shoot(*renderer, list);
+  ASSERT_TRUE(shot);
+  struct Probe {
+    int x, y;  // canvas units
+    std::uint32_t color;
+    const char* what;
+  } probes[] = {
+      {540, 960, kClear, "what the backdrop covers"},
+      {300, 300, 0xFF0000FF, "inside the rounded picture"},
+      {110, 300, 0xFF0000FF, "its straight edge"},
+      {108, 108, kClear, "its cut-off corner"},
+      {800, 300, 0xFF00FF00, "the turned picture"},
+      {660, 160, kClear, "a bare corner of the turned picture"},
+      {300, 900, 0xFF909090, "an opaque picture at half opacity"},
+  };
+  for (const auto& p : probes) {
+    std::uint32_t actual = PixelAt(shot.get(), p.x / 2, p.y / 2);
+    EXPECT_TRUE(Near(actual, p.color)) << p.what << ": " << std::hex << actual << " != " << p.color;
+  }
+}
+
+// A frame that draws again only what changed must leave the very pixels a
+// frame drawn whole leaves; one that changed nothing draws nothing.
+TEST_F(SdlRendererTest, DrawingOnlyWhatChangedLeavesTheFrameADrawnWholeFrameLeaves) {
+  auto frame = [](int step) {
+    DrawList list;
+    list.clearColor = Color::FromHex(0x202020);
+    list.commands.push_back(Quad("Game/White", {540, 960}, 2200, Color::FromHex(0x203040)));
+    list.commands.push_back(Quad("Game/Banded", {200 + 40.0f * step, 300}, 150));  // moves
+    DrawImage turning = Quad("Game/White", {700, 400}, 200, Color::FromHex(0x00ff00));
+    turning.rotation = 15.0f * step;
+    list.commands.push_back(turning);
+    DrawImage ring = Quad("", {300, 900}, 200, Color::FromHex(0xffff00));
+    ring.fill = FillMethod::Radial360;
+    ring.fillAmount = 1.0f - 0.2f * step;
+    list.commands.push_back(ring);
+    DrawImage fading = Quad("Game/White", {800, 900}, 150, Color(1, 0, 0, 1.0f - 0.3f * step));
+    fading.clip = Rect{700, 800, 150, 300};
+    list.commands.push_back(fading);
+    DrawText count;
+    count.text = std::to_string(10 - step);
+    count.size = 80;
+    count.box = {400, 1300, 280, 120};
+    count.outline = Color::Black();
+    list.commands.push_back(count);
+    if (step < 2) list.commands.push_back(Quad("", {540, 1700}, 120, Color::FromHex(0xff00ff)));  // goes away
+    return list;
+  };
+  auto partial = SdlRenderer::Headless(assets, 540, 960);
+  ASSERT_TRUE(partial);
+  partial->Render(frame(0));
+  for (int step = 1; step <= 3; ++step) {
+    partial->Render(frame(step));
+    EXPECT_LT(partial->LastDrawnPixels(), 540 * 960 / 2) << "step " << step << " drew more than what changed";
+  }
+  partial->Render(frame(3));
+  EXPECT_EQ(partial->LastDrawnPixels(), 0) << "an unchanged frame is not drawn";
+  SurfacePtr kept = Shoot(*partial, frame(3));
+
+  auto whole = SdlRenderer::Headless(assets, 540, 960);
+  ASSERT_TRUE(whole);
+  whole->Render(frame(3));
+  whole->Invalidate();  // drawn whole again, from the same textures at rest
+  SurfacePtr fresh = Shoot(*whole, frame(3));
+  ASSERT_TRUE(kept && fresh);
+  int differing = 0;
+  for (int y = 0; y < 960; ++y) {
+    for (int x = 0; x < 540; ++x) differing += Near(PixelAt(kept.get(), x, y), PixelAt(fresh.get(), x, y), 2) ? 0 : 1;
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+// A name of a million letters, one line and wrapped: only what the output
+// can show is shaped, so the texture stays within the output and the frame
+// costs what a short name costs.
+TEST_F(SdlRendererTest, AHugeTextMakesATextureNoLargerThanTheOutput) {
+  constexpr int kWidth = 270, kHeight = 480;
+  std::string words;
+  while (words.size() < 1'000'000) words += "Guest ";
+  for (const std::string& text : {std::string(1'000'000, 'x'), words}) {
+    for (bool wrap : {false, true}) {
+      auto renderer = SdlRenderer::Headless(assets, kWidth, kHeight);
+      ASSERT_TRUE(renderer);
+      DrawText label;
+      label.text = text;
+      label.size = 40;
+      label.box = {0, 0, 1080, 1920};
+      label.wrap = wrap;
+      label.outline = Color::Black();
+      DrawList list;
+      list.commands = {label};
+      renderer->Render(list);
+      renderer->Render(list);
+      // A 1-pixel outline on each side at this scale.
+      EXPECT_LE(renderer->CachedTextBytes(), std::size_t{(kWidth + 2) * (kHeight + 2) * 4}) << "wrap " << wrap;
+      EXPECT_GT(renderer->CachedTextBytes(), 0u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

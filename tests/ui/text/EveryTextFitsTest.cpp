@@ -1,0 +1,272 @@
+// Every text of the localisation files, in every language the game ships,
+// laid out with the real fonts in the label that shows it, put into the
+// state it shows that text in by the screen's own calls. A text that leaves
+// its box, or has to be cut to stay in it, fails with the label and the
+// language named.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/ShareClass.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/ProcessReset.h"
+#include "engine/node/Node.h"
+#include "engine/node/SceneTree.h"
+#include "engine/node/Text.h"
+#include "engine/node/TextMeasure.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/time/GameClock.h"
+#include "game/GameLogic.h"
+#include "game/hud/GameTip.h"
+#include "game/hud/HudText.h"
+#include "game/hud/Notify.h"
+#include "game/hud/PlayerInfoView.h"
+#include "match/GamePanel.h"
+#include "game/practice/PracticePanel.h"
+#include "ui/GameScene.h"
+#include "ui/PracticeScene.h"
+#include "ui/Scenes.h"
+#include "ui/popups/LeaveConfirmPopup.h"
+#include "ui/popups/PracticeClearPopup.h"
+#include "ui/popups/PracticeMode.h"
+#include "ui/popups/SettingGamePopup.h"
+
+namespace {
+
+using Texts = std::map<std::string, std::string>;
+
+struct Language {
+  std::string name;
+  Texts texts;
+};
+
+void Merge(const std::filesystem::path& file, Texts& texts) {
+  std::ifstream in(file);
+  nlohmann::json table = nlohmann::json::parse(in);
+  for (const auto& [key, value] : table.items()) texts[key] = value.get<std::string>();
+}
+
+// A language is a folder of tables under Localization/, with an optional
+// table of the same name beside it.
+std::vector<Language> ShippedLanguages(const std::string& assetsRoot) {
+  const std::filesystem::path root = std::filesystem::path(assetsRoot) / "Localization";
+  std::vector<Language> languages;
+  for (const auto& entry : std::filesystem::directory_iterator(root)) {
+    if (!entry.is_directory()) continue;
+    Language language{entry.path().filename().string(), {}};
+    std::filesystem::path beside = root / (language.name + ".json");
+    if (std::filesystem::exists(beside)) Merge(beside, language.texts);
+    for (const auto& table : std::filesystem::directory_iterator(entry.path()))
+      if (table.path().extension() == ".json") Merge(table.path(), language.texts);
+    languages.push_back(std::move(language));
+  }
+  std::sort(languages.begin(), languages.end(), [](auto& a, auto& b) { return a.name < b.name; });
+  return languages;
+}
+
+// Where a key is shown: the label, put into that text's state by `show`
+// (which gets the key and the text in the language being checked).
+struct Place {
+  std::string what;
+  std::vector<std::string> keys;
+  std::function<engine::Text*(const std::string& key, const std::string& text)> show;
+  std::string arg = {};  // fills "{0}"
+};
+
+class EveryTextFits : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ResetProcessState();
+    engine::SetTextMeasurer(&assets_);
+    languages_ = ShippedLanguages(assets_.Root());
+  }
+  void TearDown() override {
+    GameLogic::ClearLists();
+    engine::SetTextMeasurer(nullptr);
+    engine::ResetProcessState();
+  }
+
+  engine::SceneTree& tree() { return engine::SceneTree::Instance(); }
+  void Open(const char* scene, Mode mode) {
+    GameLogic::ClearLists();
+    engine::ResetProcessState();
+    engine::SetTextMeasurer(&assets_);
+    ShareClass::mode = mode;
+    RegisterScenes(tree());
+    tree().LoadScene(scene);
+    loop_.Step(1.0f / 60.0f);
+    loop_.Step(1.0f / 60.0f);
+  }
+  template <typename T>
+  T& Component(const char* path) {
+    engine::Node* node = tree().Find(path);
+    EXPECT_NE(node, nullptr) << path;
+    return *node->GetComponent<T>();
+  }
+  engine::Text* Label(const std::string& path) {
+    engine::Node* node = tree().Find(path);
+    EXPECT_NE(node, nullptr) << path;
+    return node == nullptr ? nullptr : node->GetComponent<engine::Text>();
+  }
+  // A label that only needs its text.
+  std::function<engine::Text*(const std::string&, const std::string&)> Showing(const std::string& path) {
+    return [this, path](const std::string&, const std::string& text) {
+      engine::Text* label = Label(path);
+      if (label != nullptr) label->SetText(text);
+      return label;
+    };
+  }
+
+  void Check(const std::vector<Place>& places) {
+    for (const Place& place : places) {
+      for (const std::string& key : place.keys) {
+        claimed_.insert(key);
+        for (const Language& language : languages_) {
+          auto found = language.texts.find(key);
+          if (found == language.texts.end()) continue;  // reported once, below
+          const std::string text = hud_text::Format(found->second, {place.arg});
+          engine::Text* label = place.show(key, text);
+          ASSERT_NE(label, nullptr) << place.what;
+          ++checked_;
+          EXPECT_TRUE(label->Fit()) << place.what << " does not fit its text to its box";
+          const engine::FittedText& fitted = label->Fitted();
+          const engine::Vector2 box = label->GetNode().Size();
+          EXPECT_TRUE(fitted.FitsIn(box) && !fitted.shortened)
+              << language.name << " \"" << text << "\" in " << place.what << ": " << fitted.extent.x << " × "
+              << fitted.extent.y << " at size " << fitted.size << " in a box of " << box.x << " × " << box.y
+              << (fitted.shortened ? ", cut short" : "");
+        }
+      }
+    }
+  }
+
+  engine::Assets assets_;
+  std::vector<Language> languages_;
+  std::set<std::string> claimed_;
+  int checked_ = 0;
+  engine::FrameLoop loop_{engine::SceneTree::Instance(), engine::GameTime()};
+};
+
+TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
+  ASSERT_GE(languages_.size(), 2u) << "English and Hindi ship with the game";
+  for (const Language& language : languages_) {
+    for (const auto& [key, text] : languages_.front().texts)
+      EXPECT_TRUE(language.texts.count(key)) << language.name << " has no text for \"" << key << "\"";
+  }
+
+  // The match table's messages; `panel` is the open match scene's.
+  GamePanel* panel = nullptr;
+  auto foul = [&](const std::string& key, const std::string& text) {
+    panel->notify->OnFoul(key);
+    panel->notify->content->SetText(text);
+    return panel->notify->content;
+  };
+  auto bubble = [&](const std::string&, const std::string& text) {
+    panel->playerInfo->SendMsg(text);
+    return panel->playerInfo->msgText;
+  };
+  auto tip = [&](const std::string&, const std::string& text) {
+    panel->gameTip->ShowAuto(text);
+    return panel->gameTip->text;
+  };
+
+  Open(GameScene::kSceneName, Mode::Carrom);
+  panel = &Component<GamePanel>("Canvas/GamePanel");
+  Notify& notice = *panel->notify;
+  engine::Node& popups = tree().Find("Canvas")->AddChild("Popups");
+  LeaveConfirmPopup::Build(popups);
+  SettingGamePopup::Build(popups);
+  PracticeMode::Build(popups);
+  PracticeClearPopup::Build(popups);
+  Check({
+      {"the opening notice beside the puck",
+       {"You Start!Pot the", "Opponent starts!Pot the"},
+       [&](const std::string& key, const std::string& text) {
+         notice.Openning(key == "You Start!Pot the");
+         notice.content->SetText(text);
+         return notice.content;
+       }},
+      {"the foul notice",
+       {"Potting opponent's last puck when Red is still on table is Foul",
+        "Potting last puck before potting Red is Foul", "Potting a striker is Foul"},
+       foul},
+      {"the result notice",
+       {"YOU WIN", "YOU LOSE"},
+       [&](const std::string& key, const std::string& text) {
+         notice.WinOrLose(key == "YOU WIN");
+         notice.content->SetText(text);
+         return notice.content;
+       }},
+      {"the player's bubble",
+       {"You were unable to cover Red", "Pot one more puck to cover the Red", "Pot all your pucks to win the match",
+        "Pot the Red then cover it with another puck"},
+       bubble},
+      {"the tip", {"You go first, it's your turn", "Opponent goes first", "Wait for your turn", "No ads available"}, tip},
+      {"the match result's title",
+       {"You won the match!", "The opponent won the match!"},
+       [&](const std::string& key, const std::string& text) {
+         Component<GameScene>("Canvas").ShowResult(key == "You won the match!");
+         tree().ApplyStructuralChanges();
+         engine::Text* label = Label("Canvas/MatchResult/Title");
+         if (label != nullptr) label->SetText(text);
+         return label;
+       }},
+      {"the match result's hint", {"Press Back to leave the table"}, Showing("Canvas/MatchResult/Hint")},
+      {"the leave popup's title", {"Leave"}, Showing("Canvas/Popups/LeaveConfirm/Title")},
+      {"the leave popup's question", {"Do you want to leave this game?"}, Showing("Canvas/Popups/LeaveConfirm/Content")},
+      {"the leave popup's buttons", {"Leave", "Resume"}, Showing("Canvas/Popups/LeaveConfirm/LeaveButton/Label")},
+      {"the settings popup's title", {"Settings"}, Showing("Canvas/Popups/SettingGame/Title")},
+      {"the settings popup's buttons", {"Sound", "Resume", "Quit", "Help"}, Showing("Canvas/Popups/SettingGame/Quit/Label")},
+      {"the practice popup's title", {"Practice"}, Showing("Canvas/Popups/PracticeMode/Title")},
+      {"the practice popup's hint", {"Two players, one device"}, Showing("Canvas/Popups/PracticeMode/Hint")},
+      {"the practice popup's buttons",
+       {"Carrom", "Freestyle", "Disc Pool"},
+       Showing("Canvas/Popups/PracticeMode/Carrom/Label")},
+      {"the practice result's title", {"Game Over"}, Showing("Canvas/Popups/PracticeClear/Title")},
+      {"the practice result", {"Player {0} wins this game!"}, Showing("Canvas/Popups/PracticeClear/Content"), "2"},
+      {"the practice result's buttons", {"Quit", "Play Again"}, Showing("Canvas/Popups/PracticeClear/Menu/Label")},
+  });
+
+  Open(GameScene::kSceneName, Mode::Freestyle);
+  Notify& freestyleNotice = *Component<GamePanel>("Canvas/GamePanel").notify;
+  Check({{"the Freestyle opening notice",
+          {"You Start!Score at least {0} first to win!", "Opponent starts!Score at least {0} first to win!"},
+          [&](const std::string& key, const std::string& text) {
+            freestyleNotice.Openning(key.starts_with("You"));
+            freestyleNotice.content->SetText(text);
+            return freestyleNotice.content;
+          },
+          "160"}});
+
+  for (Mode mode : {Mode::Carrom, Mode::Freestyle}) {
+    Open(PracticeScene::kSceneName, mode);
+    Check({
+        {"the practice table's title",
+         mode == Mode::Freestyle ? std::vector<std::string>{"Freestyle Practice"}
+                                 : std::vector<std::string>{"Carrom Practice", "DiscPool Practice"},
+         Showing("Canvas/Title")},
+        {"a side's name", {"Player {0}"}, Showing("Canvas/PlayerInfo/Name"), "2"},
+    });
+  }
+
+  // A text no screen claims yet must fit every label that shows messages.
+  std::vector<std::string> unclaimed;
+  for (const auto& [key, text] : languages_.front().texts)
+    if (!claimed_.count(key)) unclaimed.push_back(key);
+  Open(GameScene::kSceneName, Mode::Carrom);
+  panel = &Component<GamePanel>("Canvas/GamePanel");
+  Check({{"the foul notice", unclaimed, foul}, {"the player's bubble", unclaimed, bubble}, {"the tip", unclaimed, tip}});
+  EXPECT_GT(checked_, 100);
+}
+
+}  // namespace
