@@ -81,7 +81,7 @@ void PlanTurnOnSnapshot() {
   // the queen's weighting also lifts paths that were not scored.
   std::vector<GoalPathPtr> replays;
   for (const GoalPathPtr& path : AI::paths) {
-    if (!path->abandon && ShotMemory::PlayedBefore(AI::balls, *path)) {
+    if (ShotMemory::PlayedBefore(AI::balls, *path)) {
       path->abandon = true;
       replays.push_back(path);
     }
