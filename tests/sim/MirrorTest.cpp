@@ -44,6 +44,25 @@ TEST(MirroredBoard, TurnsThePiecesAndColoursAndPutsThemBack) {
   EXPECT_EQ(GameLogic::whiteBalls.size(), 3u);
 }
 
+// In Freestyle no colour belongs to a side: the bottom side must see the
+// pieces with their own colours, as the top side does. Turned colours made
+// it read the standard formation with its outer rings exchanged, and the
+// top side won six matches in ten at equal levels.
+TEST(MirroredBoard, FreestyleTurnsThePiecesButKeepsTheirColours) {
+  const std::vector<BallConfig> layout = Layout(BallType::White, 1.0f);
+  SimTable table(Mode::Freestyle, false, 1, true, &layout);
+  {
+    const MirroredBoard mirrored;
+    EXPECT_EQ(GameLogic::balls[0]->type, BallType::White);
+    EXPECT_NEAR(GameLogic::balls[0]->LocalPosition().x, -1.2f, 1e-5f);
+    EXPECT_NEAR(GameLogic::balls[0]->LocalPosition().y, 1.4f, 1e-5f);
+    EXPECT_EQ(GameLogic::whiteBalls.size(), 3u);
+    EXPECT_EQ(GameLogic::blackBalls.size(), 1u);
+  }
+  EXPECT_EQ(GameLogic::balls[0]->type, BallType::White);
+  EXPECT_EQ(GameLogic::whiteBalls.size(), 3u);
+}
+
 TEST(MirroredBoard, TheBottomSidesPlanIsTheTopSidesTurnedBack) {
   PlannedStrike top;
   {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -13,6 +14,13 @@
 #include "PotCommand.h"
 #include "SimArgs.h"
 #include "SoloCommand.h"
+#include "OpponentTurn.h"
+#include "SimTable.h"
+#include "ai/AI.h"
+#include "ai/decision/AIPlanner.h"
+#include "game/Ball.h"
+#include "game/GameLogic.h"
+#include "game/table/LayoutText.h"
 
 namespace {
 
@@ -81,18 +89,61 @@ TEST(SimSolo, TheOpponentClearsAFreestyleBoardAlone) {
   EXPECT_LE(result["strikes_max"].get<int>(), 200);
 }
 
-TEST(SimPlan, ALonePuckInFrontOfAPocketIsChosenStraight) {
-  // A black puck on the line from the top baseline's centre to the bottom
-  // right pocket.
+// A black puck on the line from the top baseline's centre to the bottom
+// right pocket, alone on the board.
+const char* const kLonePuck = "1;1.5;-1.5;0";
+
+TEST(SimPlan, ALonePuckInFrontOfAPocketIsPushedByTheIsolatedPieceWeight) {
+  // The push of a lonely own piece, weighted 1.25 when the other side has
+  // no lonely piece, outranks the pot (see docs/opponent.md).
   const nlohmann::json result =
-      RunCommand(RunPlan, {"--mode", "carrom", "--layout", "1;1.5;-1.5;0", "--level", "99", "--seed", "1"});
+      RunCommand(RunPlan, {"--mode", "carrom", "--layout", kLonePuck, "--level", "99", "--seed", "1"});
   ASSERT_FALSE(result["chosen"].is_null());
   const nlohmann::json& chosen = result["paths"][result["chosen"].get<std::size_t>()];
+  EXPECT_EQ(chosen["type"], "Scatter");
+  EXPECT_TRUE(chosen["pocket"].is_null());
   EXPECT_FALSE(chosen["abandoned"]);
   ASSERT_EQ(chosen["pieces"].size(), 1u);
   EXPECT_EQ(chosen["pieces"][0]["type"], "Black");
-  EXPECT_GT(chosen["value"].get<double>(), 0.0);
+  EXPECT_GT(chosen["value"].get<double>(), 1.0);
   for (const auto& path : result["paths"]) EXPECT_TRUE(path.contains("striker_x"));
+}
+
+// Struck as the planner would play it, the best direct shot on the lone
+// puck's layout pockets it.
+TEST(SimPlan, TheBestDirectShotOnALonePuckPocketsIt) {
+  LayoutParseResult parsed = ParseLayout(kLonePuck);
+  ASSERT_TRUE(parsed.Ok());
+  SimTable table(Mode::Carrom, false, 1, false, &parsed.configs);
+  table.PrepareTurn();
+  AILogic::AI::level = 99;
+  AILogic::PlanResult plan = AILogic::AIPlanner::PlanTurn(false);
+  const auto direct = std::find_if(plan.paths.begin(), plan.paths.end(), [](const AILogic::GoalPathPtr& path) {
+    return path->type == PathType::Straight && !path->abandon && path->pv > 0.0f;
+  });
+  ASSERT_NE(direct, plan.paths.end());
+  plan.chosen = *direct;
+  plan.force = plan.chosen->SetForce();
+  plan.swingPosX = plan.chosen->SwingPosX();
+  const StrikeOutcome outcome = table.Strike(plan.swingPosX, AILogic::AIPlanner::StrikeImpulse(plan));
+  EXPECT_EQ(outcome.pocketed, 1);
+  EXPECT_FALSE(outcome.foul);
+}
+
+// Alone on a Freestyle board, a puck whose only pot is a cut the striker
+// would pass by: the opponent used to choose that pot turn after turn and
+// leave the piece where it was.
+TEST(SimPlan, TheChosenShotMovesAPieceThatOnlyAGrazingPotReaches) {
+  LayoutParseResult parsed = ParseLayout("2;4.08738;3.05587;0");
+  ASSERT_TRUE(parsed.Ok());
+  SimTable table(Mode::Freestyle, false, 1, false, &parsed.configs);
+  table.PrepareTurn();
+  const PlannedStrike plan = PlanStrike(RoleType::AI, 99, false);
+  const StrikeOutcome outcome = table.Strike(plan.strikerX, plan.impulse);
+  if (outcome.pocketed == 0) {
+    ASSERT_EQ(GameLogic::balls.size(), 1u);
+    EXPECT_GT(engine::Vector3::Distance(GameLogic::balls[0]->LocalPosition(), parsed.configs[0].pos), 0.1f);
+  }
 }
 
 TEST(SimPlan, AnEmptyBoardStillGetsAShot) {

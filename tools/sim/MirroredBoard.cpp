@@ -18,7 +18,7 @@ BallType OtherColour(BallType type) {
 
 }  // namespace
 
-MirroredBoard::MirroredBoard() : gap_(ShareClass::Gap) {
+MirroredBoard::MirroredBoard() : gap_(ShareClass::Gap), coloursTraded_(!ShareClass::IsFreestyle()) {
   std::vector<Ball*> turned(GameLogic::balls.begin(), GameLogic::balls.end());
   // The strikers too: the planner reads where its own striker stands.
   turned.push_back(GameLogic::aiCue);
@@ -29,9 +29,9 @@ MirroredBoard::MirroredBoard() : gap_(ShareClass::Gap) {
     const engine::Vector3 p = ball->LocalPosition();
     saved_.push_back(Saved{ball, p, ball->type});
     ball->SetLocalPosition(engine::Vector3{-p.x, -p.y, p.z});
-    ball->type = OtherColour(ball->type);
+    if (coloursTraded_) ball->type = OtherColour(ball->type);
   }
-  std::swap(GameLogic::blackBalls, GameLogic::whiteBalls);
+  if (coloursTraded_) std::swap(GameLogic::blackBalls, GameLogic::whiteBalls);
   ShareClass::Gap = -gap_;
 }
 
@@ -40,6 +40,6 @@ MirroredBoard::~MirroredBoard() {
     s.ball->SetLocalPosition(s.position);
     s.ball->type = s.type;
   }
-  std::swap(GameLogic::blackBalls, GameLogic::whiteBalls);
+  if (coloursTraded_) std::swap(GameLogic::blackBalls, GameLogic::whiteBalls);
   ShareClass::Gap = gap_;
 }

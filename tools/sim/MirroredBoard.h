@@ -1,9 +1,14 @@
 #pragma once
 // The planner always plays the top side with Black. To plan for the bottom
 // side, the live board is turned half a turn for the length of a scope:
-// every piece to (−x, −y), White and Black trade roles (types and lists),
-// and the score gap seen from the other side. Destruction puts everything
-// back exactly, so the physics never sees the turned board.
+// every piece to (−x, −y), and the score gap seen from the other side. In
+// Carrom and Disc Pool White and Black also trade roles (types and lists),
+// as the bottom side's own colour is White. Freestyle keeps the colours: no
+// colour belongs to a side there and each scores the same for both, so the
+// bottom side sees the pieces as they are, as the top side does; turning
+// them would make it read the standard formation with its two outer rings
+// exchanged and play a different game. Destruction puts everything back
+// exactly, so the physics never sees the turned board.
 //
 // A plan made inside the scope is mirrored back with StrikerX and Impulse.
 
@@ -33,4 +38,5 @@ class MirroredBoard {
   };
   std::vector<Saved> saved_;
   int gap_ = 0;
+  bool coloursTraded_ = false;
 };

@@ -7,6 +7,7 @@
 #include "core/EventCallback.h"
 #include "core/EventManager.h"
 #include "core/ShareClass.h"
+#include "data/GameData.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/base/Random.h"
 #include "engine/node/SceneTree.h"
@@ -65,6 +66,12 @@ SimTable::SimTable(Mode mode, bool sixBall, std::uint64_t seed, bool playerFirst
   engine::GameRandom().Seed(seed);
   ShareClass::mode = mode;
   ShareClass::sixBall = sixBall;
+  // Both sides play the same puck set. A set's design decides whether its
+  // pucks may spin (the classic design's are held still), and pucks that
+  // spin come off glancing hits differently: with the player's set on one
+  // side and the opponent's on the other, the side with spinning pucks won
+  // about four matches in a hundred more at equal levels.
+  Ball::opponentPuck = GameData::PuckIndex();
   board_ = &TableBoard::Create(engine::SceneTree::Instance().PersistentRoot());
   const float y = playerFirst ? -kBaselineY : kBaselineY;
   board_->Init(configs == nullptr ? StandardLayout(mode, sixBall) : *configs, engine::Vector3{0.0f, y, 0.0f});

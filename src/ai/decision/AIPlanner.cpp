@@ -11,6 +11,7 @@
 #include "ai/cushion/CarromMirror.h"
 #include "ai/cushion/CueMirror.h"
 #include "ai/decision/Decision.h"
+#include "ai/decision/ShotMemory.h"
 #include "ai/decision/SwingSchedule.h"
 #include "data/GameData.h"
 #include "engine/base/Log.h"
@@ -75,7 +76,27 @@ void PlanTurnOnSnapshot() {
   // The spread shots and the fallback come after the foul prediction: they
   // are not aimed at a pocket, so the striker's rebound is not weighed.
   ai.scatter->Think();
+  // A shot already played on this very board is not played again: see
+  // ShotMemory. Set aside before the ranking, and passed over after it, as
+  // the queen's weighting also lifts paths that were not scored.
+  std::vector<GoalPathPtr> replays;
+  for (const GoalPathPtr& path : AI::paths) {
+    if (ShotMemory::PlayedBefore(AI::balls, *path)) {
+      path->abandon = true;
+      replays.push_back(path);
+    }
+  }
   Decision::Evaluate();
+  if (AI::goalPath && std::find(replays.begin(), replays.end(), AI::goalPath) != replays.end()) {
+    AI::goalPath.reset();
+    for (const GoalPathPtr& path : AI::paths) {
+      if (path->pv <= 0.0f) break;
+      if (std::find(replays.begin(), replays.end(), path) == replays.end()) {
+        AI::goalPath = path;
+        break;
+      }
+    }
+  }
   if (!AI::goalPath) {
     AI::goalPath = Fallback();
     if (AI::goalPath) {
@@ -89,6 +110,7 @@ void PlanTurnOnSnapshot() {
       return;
     }
   }
+  ShotMemory::Remember(AI::balls, *AI::goalPath);
   AI::force = AI::goalPath->SetForce();
 }
 

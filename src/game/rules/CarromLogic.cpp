@@ -62,9 +62,13 @@ void CarromLogic::OverLogic() {
 
     case GoalType::Queen:
       if ((shooterIsPlayer && black == 0) || (!shooterIsPlayer && white == 0)) {
-        // The lock stays set and the queen off the board: the shooter's next
-        // evaluation (or its time-out) settles it.
+        // A queen pocketed by a foul does not stand: it goes back to the
+        // centre with the penalty, so a queen off the board is always one
+        // that is covered or still waiting for its cover on the same turn.
+        // Returned first, so that it takes the centre spot.
         Foul(rule_texts::kFoulOpponentLastPuck);
+        EventManager::TriggerEvent(table_events::kResetQueen, shooter.type);
+        shooter.QueenUnlock();
         Punish();
         matchInfo.ChangeTurn();
       } else if (GoalsContain(own)) {
@@ -94,7 +98,9 @@ void CarromLogic::OverLogic() {
   ResetShot();
   CoverReminder();
 
-  if (queen == nullptr) {
+  // A pocketed queen decides nothing until it is covered.
+  const bool queenPending = matchInfo.player.queenLock || matchInfo.ai.queenLock;
+  if (queen == nullptr && !queenPending) {
     if (CountPucks(blackBalls) == 0) DecideMatch(false);
     if (CountPucks(whiteBalls) == 0) DecideMatch(true);
   }

@@ -157,6 +157,47 @@ TEST_F(StraightTest, ContactSlightlyInACushionIsTurnedBack) {
   EXPECT_NEAR(engine::Vector3::Distance(path->hitPos, AI::balls[0]->local), 0.655f, 1e-4f);
 }
 
+// The contact position lies a little beyond touching distance, so near a
+// right-angled cut the striker's line misses the piece or only brushes it;
+// such a path is worth nothing, whatever its angle to the pocket.
+TEST_F(StraightTest, APathTheStrikerCannotPlayHasNoValue) {
+  struct Case {
+    const char* name;
+    BallType type;
+    float x, y;     // the piece
+    int hole;
+    float strikerX;
+    bool meets;
+  };
+  const Case cases[] = {
+      {"a nearly full hit", BallType::Black, 0.0f, 0.0f, 3, 2.8f, true},
+      {"a thin cut that still strikes the piece", BallType::Black, 0.0f, 0.0f, 2, 1.0f, true},
+      {"a cut past a right angle: the line passes the piece by", BallType::Black, 0.0f, 0.0f, 2, 2.1f, false},
+      {"the piece behind the contact position", BallType::Black, 0.0f, 0.0f, 2, 2.8f, false},
+      {"a line that only grazes the piece", BallType::White, 4.08738f, 3.05587f, 1, -2.8f, false},
+      {"the first touch beyond the striker's field, by the cushion", BallType::White, 4.778251f, 2.3884268f, 2,
+       2.8f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Snapshot({Piece(c.type, c.x, c.y)}, Mode::Freestyle);
+    const GoalPathPtr path = ForHole(Think(), c.hole);
+    ASSERT_NE(path, nullptr);
+    path->SetSwingPos(c.strikerX);
+    const auto& direct = static_cast<const AILogic::StraightPath&>(*path);
+    EXPECT_EQ(direct.StrikerMeetsPiece(), c.meets);
+
+    path->Evaluate();
+    const float pv = path->pv;
+    path->GoalPath::Evaluate();
+    if (c.meets) {
+      EXPECT_FLOAT_EQ(pv, path->pv) << "a playable line keeps the shared value";
+    } else {
+      EXPECT_EQ(pv, 0.0f);
+    }
+  }
+}
+
 TEST_F(StraightTest, FallbackIsAlwaysThere) {
   struct Case {
     Mode mode;

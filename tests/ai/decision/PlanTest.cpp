@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ai/decision/AIPlanner.h"
 #include "ai/decision/Decision.h"
 #include "data/GameData.h"
@@ -42,6 +44,44 @@ TEST_F(PlanTest, WithoutATargetTheFallbackHitsAnyPiece) {
   EXPECT_EQ(plan.chosen->HitBall(), white);
   EXPECT_GT(AIPlanner::StrikeImpulse(plan).Magnitude(), 0.0f);
   EXPECT_TRUE(AIPlanner::SwingRequest(plan, nullptr).Has("angle2"));
+}
+
+// A board a Disc Pool duel kept coming back to, seen from the side to move:
+// its lone puck at (3.80, 4.45) is pushed into the top right pocket, the
+// striker follows it in, and the penalty and the other side's reply put
+// everything back. Played again on the same board, the same push would
+// repeat the same turn for ever.
+TEST_F(PlanTest, AShotAlreadyPlayedOnTheSameBoardIsNotPlayedAgain) {
+  AI::level = 1;
+  const auto board = [this](float loneX) {
+    return std::vector<AILogic::BallPtr>{
+        Piece(BallType::Black, -1.465f, -3.963f), Piece(BallType::Black, 0.784f, -4.506f),
+        Piece(BallType::Black, 1.375f, 0.506f),   Piece(BallType::White, 0.677f, -0.070f),
+        Piece(BallType::White, 1.637f, -0.205f),  Piece(BallType::Black, 0.669f, -0.753f),
+        Piece(BallType::Black, -3.364f, -4.049f), Piece(BallType::Black, 1.337f, -1.308f),
+        Piece(BallType::Black, loneX, 4.447f)};
+  };
+  const auto isThePush = [](const AILogic::GoalPath& path) {
+    return path.type == PathType::Scatter && path.HitBall() && path.HitBall()->local.x > 3.0f;
+  };
+
+  Snapshot(board(3.8026f), Mode::DiscPool);
+  const PlanResult first = AIPlanner::PlanOnSnapshot(false);
+  ASSERT_NE(first.chosen, nullptr);
+  ASSERT_TRUE(isThePush(*first.chosen));
+
+  // The same board once more: new snapshot records, the lone puck a hair off.
+  Snapshot(board(3.8034f), Mode::DiscPool);
+  const PlanResult again = AIPlanner::PlanOnSnapshot(false);
+  ASSERT_NE(again.chosen, nullptr);
+  EXPECT_FALSE(isThePush(*again.chosen));
+  EXPECT_GT(again.chosen->pv, 0.0f) << "the next best shot, not a stall";
+
+  // A board that has changed is planned afresh.
+  Snapshot(board(3.5f), Mode::DiscPool);
+  const PlanResult changed = AIPlanner::PlanOnSnapshot(false);
+  ASSERT_NE(changed.chosen, nullptr);
+  EXPECT_TRUE(isThePush(*changed.chosen));
 }
 
 TEST_F(PlanTest, AnEmptyBoardStillGetsAShot) {

@@ -83,9 +83,12 @@ const RuleCase kCarromCases[] = {
     {.name = "both last pucks in one shot is the opponent's last puck foul",
      .white = 1, .black = 1, .pocketed = {B::White, B::Black},
      .log = {kOpponentLast, "ResetBall White", "ResetBall Black"}},
-    {.name = "queen after the opponent's last puck is a foul and the lock stays",
-     .white = 3, .black = 1, .pocketed = {B::Black, B::Queen}, .log = {kOpponentLast, "ResetBall Black"},
-     .moverLockAfter = true},
+    {.name = "queen after the opponent's last puck is a foul that sends the queen back",
+     .white = 3, .black = 1, .pocketed = {B::Black, B::Queen},
+     .log = {kOpponentLast, "ResetQueen Player", "ResetBall Black"}},
+    {.name = "the opponent side's queen with the player's last puck goes back with the foul",
+     .mover = kAI, .white = 1, .black = 3, .aiScore = 2, .pocketed = {B::Queen, B::White}, .aiScoreAfter = 1,
+     .log = {kOpponentLast, "ResetQueen AI", "ResetBall White", "ResetPreviouslyBall Black AI"}},
 
     // --- the end of the match
     {.name = "last own puck after the cover wins at once",
@@ -113,6 +116,38 @@ TEST_P(CarromRules, Row) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CarromRules, ::testing::ValuesIn(kCarromCases), CaseName);
+
+using CarromSequence = RulesFixture;
+
+// The queen pocketed together with the opponent's last puck: the foul must
+// not leave the queen off the board uncovered, or the opponent's next shot
+// on its last puck would win the match with the red never covered.
+TEST_F(CarromSequence, AQueenPocketedByAFoulIsBackBeforeTheOpponentsLastPuck) {
+  CarromLogic logic;
+  MoverIs(logic, kPlayer);
+  Board(3, 1, Q::OnBoard, logic);
+  Pocket(logic, B::Queen, 0);
+  Pocket(logic, B::Black, 1);
+  logic.OverLogic();
+
+  EXPECT_EQ(log, (std::vector<std::string>{kOpponentLast, "ResetQueen Player", "ResetBall Black"}));
+  ASSERT_NE(GameLogic::queen, nullptr) << "the queen is back on the board";
+  EXPECT_FALSE(logic.matchInfo.player.queenLock);
+  EXPECT_FALSE(logic.matchInfo.player.queen);
+  EXPECT_EQ(lockEvents, (std::vector<std::string>{"lock Player held", "unlock Player held"})) << "the queen mark goes";
+  EXPECT_EQ(logic.matchInfo.CurrentTurn(), kAI);
+
+  // The opponent now pots that black, its own last puck, with the red on
+  // the board: the last-puck foul, not a win.
+  log.clear();
+  Pocket(logic, B::Black, 2);
+  logic.OverLogic();
+  EXPECT_EQ(log, (std::vector<std::string>{kLastBeforeRed, "ResetBall Black"}));
+  EXPECT_FALSE(logic.gameOver);
+  EXPECT_TRUE(decided.empty());
+  EXPECT_EQ(logic.matchInfo.CurrentTurn(), kPlayer);
+  EXPECT_EQ(GameLogic::CountPucks(GameLogic::blackBalls), 1);
+}
 
 }  // namespace
 }  // namespace rules_test
