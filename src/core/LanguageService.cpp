@@ -47,8 +47,14 @@ std::map<std::string, std::string> LoadTable(const std::string& assetsDirectory)
   MergeTable(texts, "Localization/English", table);
   std::error_code ec;
   std::vector<std::string> parts;
-  for (const auto& entry : std::filesystem::directory_iterator(paths.Root() + "/Localization/English", ec))
-    if (entry.path().extension() == ".json") parts.push_back(entry.path().stem().string());
+  // The error-code forms throughout: a listing that fails half-way (a file
+  // system error) keeps what was read instead of ending the game.
+  const std::string folder = paths.Root() + "/Localization/English";
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".json") parts.push_back(it->path().stem().string());
+  // No folder of tables at all is fine: the main table may hold every text.
+  if (ec && ec != std::errc::no_such_file_or_directory)
+    engine::LogWarning("localisation: cannot list " + folder + " (" + ec.message() + ")");
   std::sort(parts.begin(), parts.end());
   for (const auto& part : parts) MergeTable(texts, "Localization/English/" + part, table);
   return table;

@@ -68,15 +68,29 @@ std::string DateTime::ToIso() const {
 }
 
 bool DateTime::ParseIso(const std::string& text, DateTime& out) {
+  // Exactly "YYYY-MM-DDTHH:MM:SS" (or a space for the T): scanf's %d would
+  // also take blanks, signs and short fields, so the shape is checked first.
+  static constexpr char kShape[] = "0000-00-00T00:00:00";
+  if (text.size() != sizeof kShape - 1) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool ok = kShape[i] == '0' ? (c >= '0' && c <= '9') : kShape[i] == 'T' ? (c == 'T' || c == ' ') : c == kShape[i];
+    if (!ok) return false;
+  }
+  const auto number = [&text](std::size_t at, std::size_t digits) {
+    int value = 0;
+    for (std::size_t i = at; i < at + digits; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
   DateTime t;
-  char sep = 0;
-  int consumed = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &sep, &t.hour, &t.minute,
-                  &t.second, &consumed) != 7)
-    return false;
-  if (static_cast<std::size_t>(consumed) != text.size() || (sep != 'T' && sep != ' ')) return false;
+  t.year = number(0, 4);
+  t.month = number(5, 2);
+  t.day = number(8, 2);
+  t.hour = number(11, 2);
+  t.minute = number(14, 2);
+  t.second = number(17, 2);
   if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month)) return false;
-  if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59) return false;
+  if (t.hour > 23 || t.minute > 59 || t.second > 59) return false;
   out = t;
   return true;
 }

@@ -1,5 +1,7 @@
 #include "game/hud/GameTip.h"
 
+#include <algorithm>
+
 #include "core/EventManager.h"
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
@@ -17,8 +19,9 @@ void GameTip::Send(const std::string& key) {
 }
 
 Vector2 GameTip::BoxSize(float lineWidth, float heightAtLayoutWidth) {
-  if (lineWidth > kMaxLineWidth) return {kWrappedWidth, heightAtLayoutWidth + kVerticalPadding};
-  return {lineWidth + kPadding, heightAtLayoutWidth + kVerticalPadding};
+  const float height = std::min(heightAtLayoutWidth, kMaxTextHeight) + kVerticalPadding;
+  if (lineWidth > kMaxLineWidth) return {kWrappedWidth, height};
+  return {lineWidth + kPadding, height};
 }
 
 GameTip& GameTip::Build(Node& parent) {

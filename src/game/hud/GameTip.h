@@ -20,6 +20,8 @@ class GameTip : public engine::Behaviour {
   static constexpr float kWrappedWidth = 900.0f;
   static constexpr float kPadding = 150.0f;
   static constexpr float kVerticalPadding = 40.0f;
+  // Four lines at the tip's size; a longer text shrinks to fit, then ends in "…".
+  static constexpr float kMaxTextHeight = 180.0f;
   static constexpr float kFade = 3.0f;
 
   // Triggers "GameTip" with the localised text of `key`.

@@ -26,7 +26,7 @@ std::string LayoutTools::Load(TableBoard& board, engine::Vector3 cuePos) {
   const std::string text = engine::Prefs().GetString(kPrefsKey);
   engine::LogInfo("Loading layout: " + text);
   const auto refuse = [](const std::string& reason) {
-    const std::string why = "could not load the layout: " + reason;
+    const std::string why = "Could not load the layout: " + reason;
     engine::LogWarning(why);
     return why;
   };

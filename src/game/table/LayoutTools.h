@@ -24,7 +24,7 @@ class LayoutTools {
   static bool Save();
   // Rebuilds the table from the saved text with serial numbers from 1 and
   // the strikers at cuePos. A missing or refused entry leaves the table as
-  // it is; the returned text ("could not load the layout: ...") says why,
+  // it is; the returned text ("Could not load the layout: ...") says why,
   // for the table's tip ("" on success).
   static std::string Load(TableBoard& board, engine::Vector3 cuePos);
 };

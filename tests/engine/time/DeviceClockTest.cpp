@@ -20,7 +20,8 @@ TEST(DateTime, ParsesOnlyWellFormedDates) {
     bool ok;
   } cases[] = {{"2026-12-23T08:30:00", true}, {"2026-12-23 08:30:00", true}, {"2026-02-30T00:00:00", false},
                {"2026-12-23", false},         {"2026-12-23T24:00:00", false}, {"2026-12-23T08:30:00Z", false},
-               {"", false}};
+               {"", false},                   {"2026-12-23T 8:30:00", false}, {"2026-12-23T+8:30:00", false},
+               {"2026-1-23T08:30:00", false}, {" 2026-12-23T08:30:00", false}, {"2024-02-29T23:59:59", true}};
   for (const auto& c : cases) {
     DateTime t;
     EXPECT_EQ(DateTime::ParseIso(c.text, t), c.ok) << c.text;

@@ -35,6 +35,18 @@ TEST(AnimationCurve, FlatTangentsGiveSmoothstepAndFewKeysGiveConstants) {
   for (float t : {-1.0f, 0.5f, 2.0f}) EXPECT_EQ(one.Evaluate(t), 3.0f);
 }
 
+TEST(AnimationCurve, KeysAtTheEndsOfTheFloatRangeStillGiveNumbers) {
+  constexpr float kHuge = std::numeric_limits<float>::max();
+  // The gap between the keys is beyond a float; so is a tangent times it.
+  AnimationCurve far({{-kHuge, 1.0f, 0.0f, kHuge}, {kHuge, 2.0f, kHuge, 0.0f}});
+  for (const float t : {-1e38f, 0.0f, 1e38f}) {
+    const float v = far.Evaluate(t);
+    EXPECT_TRUE(std::isfinite(v)) << "t = " << t << ": " << v;
+  }
+  AnimationCurve gentle({{-kHuge, 1.0f, 0.0f, 0.0f}, {kHuge, 3.0f, 0.0f, 0.0f}});
+  EXPECT_NEAR(gentle.Evaluate(0.0f), 2.0f, 1e-5f);
+}
+
 TEST(AnimationCurve, AddKeyKeepsTimeOrderAndRejectsRepeatedTimes) {
   AnimationCurve curve;
   EXPECT_EQ(curve.AddKey({3.0f, 3.0f}), 0);

@@ -82,6 +82,7 @@ TEST(TipBox, OneLineUpTo800UnitsThenWrappedIn900) {
   EXPECT_EQ(GameTip::BoxSize(300, 50), engine::Vector2(450, 90));
   EXPECT_EQ(GameTip::BoxSize(800, 50), engine::Vector2(950, 90));
   EXPECT_EQ(GameTip::BoxSize(801, 100), engine::Vector2(900, 140));
+  EXPECT_EQ(GameTip::BoxSize(5000, 2000), engine::Vector2(900, 220)) << "a very long tip stays on the screen";
 }
 
 TEST_F(Hud, ThirtySecondTurnTicksItsLastEightSecondsThenRunsOut) {

@@ -122,12 +122,12 @@ TEST_F(LayoutToolsTest, MalformedOrMissingEntryLeavesTheTableAndSaysWhy) {
   const std::vector<Ball*> before = GameLogic::balls;
 
   EXPECT_EQ(LayoutTools::Load(board(), GameConfig::CuePos),
-            "could not load the layout: none is saved under \"BallConfigData\"");
+            "Could not load the layout: none is saved under \"BallConfigData\"");
   for (const char* entry : {"2;1;2;0;1;oops;0;0", "2;1;2;0;1;1.2;2.1;0"}) {
     SCOPED_TRACE(entry);
     engine::Prefs().SetString(LayoutTools::kPrefsKey, entry);
     const std::string why = LayoutTools::Load(board(), GameConfig::CuePos);
-    EXPECT_EQ(why.rfind("could not load the layout: layout group 2", 0), 0u) << why;
+    EXPECT_EQ(why.rfind("Could not load the layout: layout group 2", 0), 0u) << why;
     EXPECT_EQ(GameLogic::balls, before);
     EXPECT_EQ(logged.back(), why);
   }

@@ -197,7 +197,7 @@ TEST_P(Match, OnThePlayersTurnTestToolsLoadASavedLayoutAndResetTheTable) {
   }
   EventManager::StopListening(table_events::kGameTip, onTip);
   ASSERT_EQ(tips.size(), 2u);
-  EXPECT_EQ(tips[1].rfind("could not load the layout: layout group 2", 0), 0u) << tips[1];
+  EXPECT_EQ(tips[1].rfind("Could not load the layout: layout group 2", 0), 0u) << tips[1];
   EXPECT_NE(tips[1].find("overlaps group 1"), std::string::npos) << tips[1];
 
   manager().TestReset();
