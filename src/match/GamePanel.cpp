@@ -102,20 +102,12 @@ void GamePanel::Awake() {
   GamePanelBase::Awake();
   opponent_shot::UseCurveAsset();
   EventManager::StartListening("AISwing", EventCallback<EventArgs>(this, &GamePanel::OnAISwing));
-  EventManager::StartListening(table_events::kResetBall, EventCallback<BallType, Vector3>(this, &GamePanel::OnResetBall));
-  EventManager::StartListening(table_events::kResetPreviouslyBall,
-                               EventCallback<BallType, RoleType>(this, &GamePanel::OnResetPreviouslyBall));
-  EventManager::StartListening(table_events::kResetQueen, EventCallback<RoleType>(this, &GamePanel::OnResetQueen));
   EventManager::StartListening(table_events::kGamePlay, EventCallback<>(this, &GamePanel::OnGamePlay));
   EventManager::StartListening(table_events::kGameOver, EventCallback<bool>(this, &GamePanel::OnGameOver));
 }
 
 void GamePanel::OnDestroy() {
   EventManager::StopListening("AISwing", EventCallback<EventArgs>(this, &GamePanel::OnAISwing));
-  EventManager::StopListening(table_events::kResetBall, EventCallback<BallType, Vector3>(this, &GamePanel::OnResetBall));
-  EventManager::StopListening(table_events::kResetPreviouslyBall,
-                              EventCallback<BallType, RoleType>(this, &GamePanel::OnResetPreviouslyBall));
-  EventManager::StopListening(table_events::kResetQueen, EventCallback<RoleType>(this, &GamePanel::OnResetQueen));
   EventManager::StopListening(table_events::kGamePlay, EventCallback<>(this, &GamePanel::OnGamePlay));
   EventManager::StopListening(table_events::kGameOver, EventCallback<bool>(this, &GamePanel::OnGameOver));
   if (shot != nullptr) shot->KillAiSwing();
@@ -181,18 +173,3 @@ void GamePanel::OnSendMsg(RoleType role, std::string msg) {
   playerInfo->SendMsg(msg);
 }
 
-void GamePanel::OnResetBall(BallType type, Vector3 from) { board->ResetNowBall(type, from); }
-
-void GamePanel::OnResetPreviouslyBall(BallType type, RoleType role) {
-  if (type == BallType::Queen) {
-    OnResetQueen(role);
-    return;
-  }
-  Node* from = ScoreIconOf(role);
-  board->ResetPreviouslyBall(type, from != nullptr ? board->WorldOf(*from) : Vector3{});
-}
-
-void GamePanel::OnResetQueen(RoleType role) {
-  Node* from = QueenReturnFrom(role);
-  board->ResetQueen(from != nullptr ? board->WorldOf(*from) : Vector3{});
-}

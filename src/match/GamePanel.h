@@ -5,9 +5,8 @@
 // the win effect. It plays the opponent's shots ("AISwing") on the top
 // handle through AISwingPlayback.
 //
-// Listens from Awake to destruction to the HUD events (GamePanelBase) and
-// to "AISwing", "ResetBall", "ResetPreviouslyBall", "ResetQueen",
-// "GamePlay" and "GameOver".
+// Listens from Awake to destruction to the HUD events, returned pieces
+// among them (GamePanelBase), and to "AISwing", "GamePlay" and "GameOver".
 
 #include <functional>
 
@@ -38,7 +37,6 @@ class GamePanel : public GamePanelBase {
   static GamePanel& Build(engine::Node& canvas);
 
   // --- parts
-  TableBoard* board = nullptr;
   ShotInput* shot = nullptr;
   engine::Slider* slider = nullptr;
   engine::Text* rewardText = nullptr;  // the stake pot
@@ -56,9 +54,6 @@ class GamePanel : public GamePanelBase {
   void OnGamePlay();
   void OnGameOver(bool win);
   void OnSendMsg(RoleType role, std::string msg) override;
-  void OnResetBall(BallType type, engine::Vector3 from);
-  void OnResetPreviouslyBall(BallType type, RoleType role);
-  void OnResetQueen(RoleType role);
 
  protected:
   void Awake() override;

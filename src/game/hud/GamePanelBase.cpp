@@ -11,6 +11,7 @@
 #include "game/TableEvents.h"
 #include "game/hud/HudText.h"
 #include "game/hud/PlayerInfoView.h"
+#include "game/table/TableBoard.h"
 
 std::function<void()> GamePanelBase::settingRequest;
 
@@ -41,6 +42,11 @@ void GamePanelBase::Awake() {
                                EventCallback<bool, Role*>(this, &GamePanelBase::OnLockQueen));
   EventManager::StartListening(table_events::kSendMsg,
                                EventCallback<RoleType, std::string>(this, &GamePanelBase::OnSendMsg));
+  EventManager::StartListening(table_events::kResetBall,
+                               EventCallback<BallType, engine::Vector3>(this, &GamePanelBase::OnResetBall));
+  EventManager::StartListening(table_events::kResetPreviouslyBall,
+                               EventCallback<BallType, RoleType>(this, &GamePanelBase::OnResetPreviouslyBall));
+  EventManager::StartListening(table_events::kResetQueen, EventCallback<RoleType>(this, &GamePanelBase::OnResetQueen));
 }
 
 void GamePanelBase::OnDestroy() {
@@ -49,6 +55,31 @@ void GamePanelBase::OnDestroy() {
                               EventCallback<bool, Role*>(this, &GamePanelBase::OnLockQueen));
   EventManager::StopListening(table_events::kSendMsg,
                               EventCallback<RoleType, std::string>(this, &GamePanelBase::OnSendMsg));
+  EventManager::StopListening(table_events::kResetBall,
+                              EventCallback<BallType, engine::Vector3>(this, &GamePanelBase::OnResetBall));
+  EventManager::StopListening(table_events::kResetPreviouslyBall,
+                              EventCallback<BallType, RoleType>(this, &GamePanelBase::OnResetPreviouslyBall));
+  EventManager::StopListening(table_events::kResetQueen, EventCallback<RoleType>(this, &GamePanelBase::OnResetQueen));
+}
+
+void GamePanelBase::OnResetBall(BallType type, engine::Vector3 from) {
+  if (board != nullptr) board->ResetNowBall(type, from);
+}
+
+void GamePanelBase::OnResetPreviouslyBall(BallType type, RoleType role) {
+  if (type == BallType::Queen) {
+    OnResetQueen(role);
+    return;
+  }
+  if (board == nullptr) return;
+  engine::Node* from = ScoreIconOf(role);
+  board->ResetPreviouslyBall(type, from != nullptr ? board->WorldOf(*from) : engine::Vector3{});
+}
+
+void GamePanelBase::OnResetQueen(RoleType role) {
+  if (board == nullptr) return;
+  engine::Node* from = QueenReturnFrom(role);
+  board->ResetQueen(from != nullptr ? board->WorldOf(*from) : engine::Vector3{});
 }
 
 void GamePanelBase::OnScoreChange(Role* role) {

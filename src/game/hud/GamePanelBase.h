@@ -4,14 +4,17 @@
 // Freestyle score-rule panel, the central notice and the tip toast.
 // Everything here follows the table's events; none of it changes the rules.
 //
-// Listens from Awake to destruction to "ScoreChange", "LockQueen" and
-// "SendMsg". The settings button asks `settingRequest` (installed by the
+// Listens from Awake to destruction to "ScoreChange", "LockQueen",
+// "SendMsg", and to "ResetBall", "ResetPreviouslyBall" and "ResetQueen",
+// whose pieces fly back onto the board from the pocket, the side's score
+// badge or the queen's icon. The settings button asks `settingRequest` (installed by the
 // screens, which own the popups) to open the table's settings.
 
 #include <functional>
 #include <string>
 
 #include "core/GameTypes.h"
+#include "engine/base/Vector.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -21,6 +24,7 @@ class GameTip;
 class Notify;
 class PlayerInfoView;
 class Role;
+class TableBoard;
 
 class GamePanelBase : public engine::Behaviour {
  public:
@@ -28,6 +32,7 @@ class GamePanelBase : public engine::Behaviour {
   static std::function<void()> settingRequest;
 
   // --- parts (set by the panel's builder or found in Awake)
+  TableBoard* board = nullptr;
   PlayerInfoView* playerInfo = nullptr;  // the bottom side
   PlayerInfoView* aiInfo = nullptr;      // the top side
   engine::Node* scoreRule = nullptr;     // Freestyle's score table
@@ -48,6 +53,9 @@ class GamePanelBase : public engine::Behaviour {
   // The match shows every message in the player's bubble; practice in the
   // bubble of the side it is for.
   virtual void OnSendMsg(RoleType role, std::string msg);
+  void OnResetBall(BallType type, engine::Vector3 from);
+  void OnResetPreviouslyBall(BallType type, RoleType role);
+  void OnResetQueen(RoleType role);
 
   // --- countdowns, by the striker's time level
   // The player's equipped striker; the opponent's striker record (the

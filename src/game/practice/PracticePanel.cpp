@@ -93,24 +93,6 @@ PracticePanel& PracticePanel::Build(Node& canvas) {
   return panel;
 }
 
-void PracticePanel::Awake() {
-  GamePanelBase::Awake();
-  EventManager::StartListening(table_events::kResetBall,
-                               EventCallback<BallType, Vector3>(this, &PracticePanel::OnResetBall));
-  EventManager::StartListening(table_events::kResetPreviouslyBall,
-                               EventCallback<BallType, RoleType>(this, &PracticePanel::OnResetPreviouslyBall));
-  EventManager::StartListening(table_events::kResetQueen, EventCallback<RoleType>(this, &PracticePanel::OnResetQueen));
-}
-
-void PracticePanel::OnDestroy() {
-  EventManager::StopListening(table_events::kResetBall,
-                              EventCallback<BallType, Vector3>(this, &PracticePanel::OnResetBall));
-  EventManager::StopListening(table_events::kResetPreviouslyBall,
-                              EventCallback<BallType, RoleType>(this, &PracticePanel::OnResetPreviouslyBall));
-  EventManager::StopListening(table_events::kResetQueen, EventCallback<RoleType>(this, &PracticePanel::OnResetQueen));
-  GamePanelBase::OnDestroy();
-}
-
 void PracticePanel::Start() {
   shot->aim->Hide();
   if (scoreRule != nullptr) scoreRule->SetActive(ShareClass::IsFreestyle());
@@ -161,18 +143,3 @@ void PracticePanel::OnSendMsg(RoleType role, std::string msg) {
   if (PlayerInfoView* view = View(role)) view->SendMsg(msg);
 }
 
-void PracticePanel::OnResetBall(BallType type, Vector3 from) { board->ResetNowBall(type, from); }
-
-void PracticePanel::OnResetPreviouslyBall(BallType type, RoleType role) {
-  if (type == BallType::Queen) {
-    OnResetQueen(role);
-    return;
-  }
-  Node* from = ScoreIconOf(role);
-  board->ResetPreviouslyBall(type, from != nullptr ? board->WorldOf(*from) : Vector3{});
-}
-
-void PracticePanel::OnResetQueen(RoleType role) {
-  Node* from = QueenReturnFrom(role);
-  board->ResetQueen(from != nullptr ? board->WorldOf(*from) : Vector3{});
-}

@@ -4,10 +4,8 @@
 // one above it), the two side panels, the notice and the tip. Only the
 // slider of the side to move is shown.
 //
-// Listens from Awake to destruction to the table's HUD events (through
-// GamePanelBase) and to "ResetBall", "ResetPreviouslyBall" and
-// "ResetQueen", whose pieces fly in from the pocket, the side's score
-// badge or its queen icon.
+// Listens from Awake to destruction to the table's HUD events, returned
+// pieces among them (through GamePanelBase).
 
 #include <string>
 
@@ -36,7 +34,6 @@ class PracticePanel : public GamePanelBase {
   static PracticePanel& Build(engine::Node& canvas);
 
   // --- parts
-  TableBoard* board = nullptr;
   ShotInput* shot = nullptr;
   engine::Slider* topSlider = nullptr;
   engine::Slider* bottomSlider = nullptr;
@@ -52,14 +49,9 @@ class PracticePanel : public GamePanelBase {
   RoleType SideToMove() const { return sideToMove_; }
 
   void OnSendMsg(RoleType role, std::string msg) override;
-  void OnResetBall(BallType type, engine::Vector3 from);
-  void OnResetPreviouslyBall(BallType type, RoleType role);
-  void OnResetQueen(RoleType role);
 
  protected:
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   RoleType sideToMove_ = RoleType::Player;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../assets/TempAssetsDir.h"
+#include "soundgen/Levels.h"
 
 namespace engine {
 namespace {
@@ -69,20 +70,12 @@ std::string ClackWav() {
 // What SDL's disk driver wrote, as samples in -1..1, read in the format the
 // mixer was opened with.
 std::vector<float> ReadRecording(const std::string& path, Uint16 format) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<float> samples;
-  if (format == AUDIO_F32SYS) {
-    samples.resize(bytes.size() / sizeof(float));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-  } else if (format == AUDIO_S16SYS) {
-    std::vector<std::int16_t> raw(bytes.size() / 2);
-    std::memcpy(raw.data(), bytes.data(), raw.size() * 2);
-    for (std::int16_t v : raw) samples.push_back(static_cast<float>(v) / 32768.0f);
-  } else {
+  if (format != AUDIO_F32SYS && format != AUDIO_S16SYS) {
     ADD_FAILURE() << "unexpected sample format " << format;
+    return {};
   }
-  return samples;
+  return soundgen::ReadRawRecording(
+      path, format == AUDIO_F32SYS ? soundgen::RawFormat::Float32 : soundgen::RawFormat::Signed16);
 }
 
 class AudioTest : public ::testing::Test {
@@ -177,7 +170,7 @@ class AudioRecordingTest : public AudioTest {
     return peak;
   }
   static long FullScale(const std::vector<float>& samples) {
-    return std::count_if(samples.begin(), samples.end(), [](float s) { return std::fabs(s) >= 32767.0f / 32768.0f; });
+    return soundgen::MeasureRecording(samples, 1, 44100).fullScale;
   }
 };
 
