@@ -9,6 +9,8 @@ std::string ShareClass::pledgeStr = "400";
 bool ShareClass::sixBall = false;
 bool ShareClass::isPractice = false;
 bool ShareClass::isTest = false;
+engine::Vector2 ShareClass::screenSize{1080.0f, 1920.0f};
+bool ShareClass::CloseIO = false;
 engine::Vector3 ShareClass::BoardOffset{0.0f, 0.5f, 0.0f};
 float ShareClass::StrikerLimitXMin = ShareClass::kStrikerLimitXMinBase;
 float ShareClass::StrikerLimitXMax = ShareClass::kStrikerLimitXMaxBase;
@@ -84,6 +86,8 @@ void ShareClass::Reset() {
   sixBall = false;
   isPractice = false;
   isTest = false;
+  screenSize = {1080.0f, 1920.0f};
+  CloseIO = false;
   // The limits start at their base values, as before any table existed.
   BoardOffset = {0.0f, 0.5f, 0.0f};
   StrikerLimitXMin = kStrikerLimitXMinBase;

@@ -29,6 +29,15 @@ class ShareClass {
   static bool isPractice;        // the current table is two people on one device
   static bool isTest;            // test mode (test-only controls shown)
 
+  // --- Screens
+  // Width and height of the screen in layout units (measured by the splash).
+  static engine::Vector2 screenSize;
+  // Input lock: while set, the back key and the screens' back buttons do
+  // nothing (reward and rematch sequences hold it).
+  static bool CloseIO;
+  // Opacity of the dimming mask behind popups.
+  static constexpr float BlackMaskAlpha = 0.8f;
+
   static bool IsDiscPool() { return mode == Mode::DiscPool; }
   static bool IsCarrom() { return mode == Mode::Carrom; }
   static bool IsFreestyle() { return mode == Mode::Freestyle; }

@@ -193,6 +193,14 @@ void GameData::Init() {
   engine::Preferences& prefs = engine::Prefs();
   if (!prefs.HasKey(kFirstEnterGame)) prefs.SetInt(kFirstEnterGame, 1);
   DailyReset();
+  game_data_detail::State& state = game_data_detail::GetState();
+  if (!state.staleStakeChecked) {
+    state.staleStakeChecked = true;
+    if (StakeInPlay() > 0) {
+      engine::LogInfo("the staked match of the last run was not finished; its entry fee stays with the table");
+      ForfeitStakedMatch();
+    }
+  }
   // A second Init (a test, a restart of the splash) must not count matches twice.
   EventManager::StopListening("GameOver", EventCallback<bool>(&GameData::OnGameOver));
   EventManager::StopListening("GamePlay", EventCallback<>(&GameData::OnGamePlay));

@@ -26,6 +26,7 @@
 namespace engine {
 class FileSystem;
 }
+struct CChest;
 
 class GameData {
  public:
@@ -113,9 +114,40 @@ class GameData {
   static std::string GetRandomPlayerName();  // "Guest" + five upper-case hex digits
   static std::string GetRandomName();        // a made-up opponent's name
 
+  // --- Staked matches. The fee and the pot each move in one save, and the
+  // pot in play is part of the saved data, so a game killed at any moment
+  // neither loses a payout that was made nor makes one twice.
+  // Entering a match for `pot` (both fees): the player's fee, pot / 2, is
+  // taken (the balance stops at 0), `exp` is granted, and the pot is in play
+  // until the match is settled or forfeited. "CoinChange" follows the save.
+  static void EnterStakedMatch(int pot, int exp);
+  // The pot in play, 0 when no staked match is.
+  static int StakeInPlay();
+  struct Settlement {
+    bool paid = false;     // a pot was in play and is now settled
+    int coins = 0;         // coins added to the balance (the pot on a win)
+    int levelBefore = 1;   // the player's level before and after the
+    int levelAfter = 1;    // experience of this result
+  };
+  // The match in play is decided: the win and loss statistics, the pot to a
+  // winning player and `exp` experience, in one save. Without a pot in play
+  // (already settled, or a table opened straight from the command line)
+  // only the statistics are kept. The "GameOver" that follows the decision
+  // finds them kept and records nothing twice.
+  static Settlement SettleStakedMatch(bool win, int exp);
+  // The player leaves a match before it is decided: the fee stays with the
+  // table. A pot still in play at start-up (a game killed mid-match) is
+  // forfeited the same way.
+  static void ForfeitStakedMatch();
+
   // --- Match bookkeeping (event handlers; nothing in practice)
   static void OnGameOver(bool win);
   static void OnGamePlay();
+
+  // --- Chests: a new chest of `type` for the slot row (its kind and wait
+  // follow the chest rules); when every open slot is taken it is returned
+  // but not kept. Defined with the chest slots.
+  static CChest AddChest(ChestType type);
 
   // --- Catalogue lookups; kinds as in ItemKind. Pointers are null for
   // coins, gems and indices outside the lists.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/EventManager.h"
 #include "core/ShareClass.h"
 #include "data/AnalyticsManager.h"
 #include "data/GameData.h"
@@ -114,9 +115,11 @@ std::string GameData::GetRandomName() {
 
 // --- Match bookkeeping
 
-void GameData::OnGameOver(bool win) {
-  if (ShareClass::isPractice) return;
-  Stats& s = stats();
+namespace {
+
+// The win and loss statistics of one decided match, with their analytics
+// (the results are sent after the save).
+void RecordResult(Stats& s, bool win) {
   if (win) {
     AnalyticsManager::LevelPassed();
     s.winnings = saturating::Add(s.winnings, ShareClass::pledge / 2);
@@ -131,15 +134,75 @@ void GameData::OnGameOver(bool win) {
     AnalyticsManager::GameResultStreak(true);
     s.winStreak = 0;
   }
-  SaveData();
+}
+
+void SendResult(bool win) {
   AnalyticsManager::GameResultTotal(win);
   AnalyticsManager::GameResultModeBet(win);
+}
+
+}  // namespace
+
+void GameData::OnGameOver(bool win) {
+  if (ShareClass::isPractice) return;
+  auto& state = GetState();
+  if (state.resultRecorded) {
+    state.resultRecorded = false;
+    return;
+  }
+  RecordResult(stats(), win);
+  SaveData();
+  SendResult(win);
+}
+
+// --- Staked matches
+
+void GameData::EnterStakedMatch(int pot, int exp) {
+  pot = std::max(0, pot);
+  UserData& user = data().userData;
+  user.coin = std::max(0, user.coin - pot / 2);
+  stats().stakeInPlay = pot;
+  // AddExp saves: the fee, the pot in play and the experience in one write.
+  AddExp(std::max(0, exp));
+  EventManager::TriggerEvent("CoinChange", user.coin);
+}
+
+int GameData::StakeInPlay() { return stats().stakeInPlay; }
+
+GameData::Settlement GameData::SettleStakedMatch(bool win, int exp) {
+  Settlement result;
+  result.levelBefore = Level();
+  Stats& s = stats();
+  if (!ShareClass::isPractice) {
+    RecordResult(s, win);
+    GetState().resultRecorded = true;
+  }
+  if (s.stakeInPlay > 0) {
+    result.paid = true;
+    if (win) {
+      UserData& user = data().userData;
+      user.coin = saturating::Add(user.coin, s.stakeInPlay);
+      result.coins = s.stakeInPlay;
+    }
+    s.stakeInPlay = 0;
+  }
+  AddExp(std::max(0, exp));  // saves everything above at once
+  result.levelAfter = Level();
+  if (!ShareClass::isPractice) SendResult(win);
+  return result;
+}
+
+void GameData::ForfeitStakedMatch() {
+  if (stats().stakeInPlay == 0) return;
+  stats().stakeInPlay = 0;
+  SaveData();
 }
 
 void GameData::OnGamePlay() {
   // Practice tables are two people on one device: no match against the
   // opponent to count (the practice scene reports its own start).
   if (ShareClass::isPractice) return;
+  GetState().resultRecorded = false;
   Count(stats().played);
   SaveData();
   AnalyticsManager::GameModeBetSelect();

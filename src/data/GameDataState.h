@@ -28,6 +28,11 @@ struct State {
   // this run plays from memory.
   bool writable = true;
   bool warnedNotPersistent = false;
+  // The decided match's statistics are kept (by its settlement), so the
+  // "GameOver" that follows records nothing twice. Cleared by "GamePlay".
+  bool resultRecorded = false;
+  // A pot left in play by an earlier run was looked for (once per process).
+  bool staleStakeChecked = false;
 };
 
 State& GetState();

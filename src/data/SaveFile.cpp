@@ -177,6 +177,7 @@ void ReadStats(JsonFields& fields, const json& object, Stats& out) {
   fields.Read(object, "chestCount", where, out.chestCount);
   fields.Read(object, "dailyChestCount", where, out.dailyChestCount);
   fields.Read(object, "rewardADCount", where, out.rewardADCount);
+  fields.Read(object, "stakeInPlay", where, out.stakeInPlay);
 }
 
 void ReadEquipData(JsonFields& fields, const json& object, DynamicConfig::EquipData& out) {
@@ -285,7 +286,8 @@ std::string Write(const Data& data) {
         {"failStreak", stats.failStreak},
         {"chestCount", stats.chestCount},
         {"dailyChestCount", stats.dailyChestCount},
-        {"rewardADCount", stats.rewardADCount}}},
+        {"rewardADCount", stats.rewardADCount},
+        {"stakeInPlay", stats.stakeInPlay}}},
   };
   // A name typed with broken UTF-8 must not stop the save: such bytes are
   // written as U+FFFD.
@@ -330,6 +332,7 @@ void BringIntoRange(Data& data, const StaticConfig::EquipData& catalogue, std::v
       {"chestCount", &stats.chestCount},
       {"dailyChestCount", &stats.dailyChestCount},
       {"rewardADCount", &stats.rewardADCount},
+      {"stakeInPlay", &stats.stakeInPlay},
   };
   for (const auto& [key, value] : counters) ranges.AtLeast(std::string("stats.") + key, *value, 0);
 }

@@ -44,6 +44,9 @@ struct Stats {
   int chestCount = 2;       // the two starting chests used the first two timers
   int dailyChestCount = 2;  // zeroed by the daily reset
   int rewardADCount = 0;
+  // The pot of the staked match whose entry fee was taken and that is not
+  // settled yet; 0 when none is in play.
+  int stakeInPlay = 0;
 
   bool operator==(const Stats&) const = default;
 };

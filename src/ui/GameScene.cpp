@@ -55,11 +55,6 @@ void GameScene::ShowResult(bool playerWon) {
       .SetFit(true);
 }
 
-void GameScene::Update(float deltaTime) {
-  (void)deltaTime;
-  table_scene::RouteBackKey(GetNode(), [this] { OnESCBtnClick(); });
-}
-
 void GameScene::OnESCBtnClick() {
   if (decided_) {
     SceneFlow::GoHome();
@@ -68,4 +63,7 @@ void GameScene::OnESCBtnClick() {
   table_scene::ShowSettings();
 }
 
-void GameScene::OnDestroy() { table_scene::ReleaseHooks(); }
+void GameScene::OnDestroy() {
+  table_scene::ReleaseHooks();
+  SceneCtrl::OnDestroy();
+}

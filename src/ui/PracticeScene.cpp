@@ -25,11 +25,9 @@ void PracticeScene::BuildScene(engine::Node& root) {
   GameLogic::onMatchDecided = [](bool bottomWon) { PracticeClearPopup::Open(bottomWon); };
 }
 
-void PracticeScene::Update(float deltaTime) {
-  (void)deltaTime;
-  table_scene::RouteBackKey(GetNode(), [this] { OnESCBtnClick(); });
-}
-
 void PracticeScene::OnESCBtnClick() { table_scene::ShowSettings(); }
 
-void PracticeScene::OnDestroy() { table_scene::ReleaseHooks(); }
+void PracticeScene::OnDestroy() {
+  table_scene::ReleaseHooks();
+  SceneCtrl::OnDestroy();
+}

@@ -4,6 +4,7 @@
 #include "ui/GameScene.h"
 #include "ui/PracticeScene.h"
 #include "ui/Splash.h"
+#include "ui/scene/BackKeyRoute.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ const SceneEntry kScenes[] = {
 
 void RegisterScenes(engine::SceneTree& tree) {
   for (const auto& scene : kScenes) tree.RegisterScene(scene.name, scene.build);
+  back_key_route::Install(tree);
 }
 
 std::vector<std::string> SceneNames() {

@@ -53,15 +53,6 @@ void ShowSettings() {
   if (PopupManager* manager = PopupManager::Instance()) manager->Show(PopupType::SettingGame);
 }
 
-void RouteBackKey(engine::Node& sceneNode, const std::function<void()>& onBack) {
-  if (!sceneNode.Tree().BackPressedThisFrame()) return;
-  if (PopupManager* manager = PopupManager::Instance()) {
-    manager->RouteBackKey(onBack);
-  } else {
-    onBack();
-  }
-}
-
 void ReleaseHooks() {
   GamePanelBase::settingRequest = nullptr;
   GameLogic::onMatchDecided = nullptr;

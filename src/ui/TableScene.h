@@ -17,9 +17,6 @@ engine::Node& CreateCanvas(engine::Node& root);
 // The table's settings button opens the settings popup.
 void InstallSettingsButton();
 void ShowSettings();
-// When the back key was pressed this frame: the open popups take it first,
-// otherwise `onBack` runs. `sceneNode` is any node of the scene.
-void RouteBackKey(engine::Node& sceneNode, const std::function<void()>& onBack);
 // Clears the settings button's and the match end's hooks as the scene goes,
 // and lets the game clock run again.
 void ReleaseHooks();

@@ -142,7 +142,7 @@ TEST_F(SaveFileTest, OutputIsCompactWithTheExactKeysAndRoundTrips) {
                   "sound", "strikerIndex", "unlockAvatar", "unlockFrame", "userName"}));
   EXPECT_EQ(keys(document["userData"]), (Keys{"coin", "exp", "gem", "level"}));
   EXPECT_EQ(keys(document["stats"]), (Keys{"bestWinStreak", "chestCount", "dailyChestCount", "failStreak", "played",
-                                           "rewardADCount", "winStreak", "winnings", "won"}));
+                                           "rewardADCount", "stakeInPlay", "winStreak", "winnings", "won"}));
   EXPECT_EQ(keys(document["equipData"]["strikers"][0]), (Keys{"aim", "count", "force", "level", "time", "unlock"}));
   EXPECT_EQ(keys(document["equipData"]["halos"][0]), (Keys{"count", "unlock"}));
 
