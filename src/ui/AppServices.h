@@ -1,0 +1,45 @@
+#pragma once
+// What the screens ask of the app's services: sounds, localised texts that
+// follow the language, the language itself, the support mail and the
+// store and privacy pages, the rating prompt's rule and test mode. One
+// narrow door, so a screen never depends on how a service is built.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Text;
+}
+
+namespace app_services {
+
+// A one-shot sound by clip name ("popup", "matched", "matchCoin", ...).
+void PlaySound(const std::string& name);
+// The UI click sounds: 0 ui_click, 1 item_click, 2 close_click (all
+// "click"), 3 play_click ("play"), 4 subpage_click ("subpage").
+void PlayUiClick(int uiafx);
+
+// The localised text of `key` with "{0}", "{1}", ... filled in.
+std::string Text(const std::string& key, const std::vector<std::string>& args = {});
+// Shows the localised `key` on `text` now and again whenever the language
+// changes (upper case when `upper`).
+void BindText(engine::Text& text, const std::string& key, const std::vector<std::string>& args = {},
+              bool upper = false);
+
+// 0 English, 19 Hindi.
+int CurrentLanguage();
+void SetLanguage(int language);
+
+void SendSupportMail();
+void OpenStorePage();
+void OpenPrivacyPage();
+
+// The rating prompt is due (and is marked as offered): see RatePopup.
+bool TakeRatingTurn();
+// The player has not been through the rating prompt yet ("HasRate" absent).
+bool RatingPending();
+void ReportRating(int stars);
+
+void SetTestMode(bool on);
+
+}  // namespace app_services
