@@ -1,0 +1,149 @@
+#include "chests/ChestManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "chests/ChestJson.h"
+#include "core/EventCallback.h"
+#include "core/EventManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/ProcessReset.h"
+#include "engine/prefs/Preferences.h"
+
+namespace {
+
+// An entry that could not be read is kept under this key, so a person can
+// still recover the chests it held.
+constexpr const char* kUnreadableKey = "ChestDataSaveKey.unreadable";
+
+std::unique_ptr<ChestManager>& Holder() {
+  static std::unique_ptr<ChestManager> holder;
+  static const bool registered = [] {
+    engine::RegisterProcessReset("chests.ChestManager", [] {
+      EventManager::StopListening("AddChest", EventCallback<CChest>(nullptr, "ChestManager.OnAddChest", {}));
+      Holder().reset();
+    });
+    return true;
+  }();
+  (void)registered;
+  return holder;
+}
+
+// Seven slots, the first three open, whatever an older or edited entry held.
+void KeepSevenSlots(std::vector<CChestSlot>& slots) {
+  slots.resize(ChestManager::kSlotCount);
+  for (int i = 0; i < ChestManager::kOpenSlotsAtStart; ++i) slots[static_cast<std::size_t>(i)].unlock = true;
+}
+
+}  // namespace
+
+ChestManager& ChestManager::Instance() {
+  auto& holder = Holder();
+  if (!holder) holder.reset(new ChestManager());
+  return *holder;
+}
+
+ChestManager::ChestManager() {
+  engine::Preferences& prefs = engine::Prefs();
+  bool store = true;
+  if (prefs.HasKey(kSaveKey)) {
+    const std::string text = prefs.GetString(kSaveKey);
+    int dropped = 0;
+    if (auto read = chest_json::Read(text, dropped)) {
+      config_ = std::move(*read);
+      store = dropped > 0 || config_.slots.size() != static_cast<std::size_t>(kSlotCount);
+      if (dropped > 0) {
+        engine::LogWarning("chests: " + std::to_string(dropped) +
+                           " entries of the saved slot row made no sense and were left out; the entry as it was is "
+                           "kept under " + kUnreadableKey);
+        prefs.SetString(kUnreadableKey, text);
+      }
+    } else {
+      engine::LogWarning(std::string("chests: the saved slot row could not be read; it is kept under ") +
+                         kUnreadableKey + " and the row starts afresh");
+      prefs.SetString(kUnreadableKey, text);
+      config_ = Defaults();
+    }
+  } else {
+    config_ = Defaults();
+  }
+  KeepSevenSlots(config_.slots);
+  for (CChest& chest : config_.chests) chest.Init();
+  if (store) SaveData();
+  EventManager::StartListening("AddChest",
+                               EventCallback<CChest>(nullptr, "ChestManager.OnAddChest",
+                                                     [](CChest chest) { Instance().OnAddChest(chest); }));
+}
+
+ChestConfig ChestManager::Defaults() {
+  ChestConfig config;
+  config.slots.resize(kSlotCount);
+  for (int i = 0; i < kOpenSlotsAtStart; ++i) config.slots[static_cast<std::size_t>(i)].unlock = true;
+  CChest first;
+  first.duration = CTime(30, 0, 0);
+  CChest second;
+  second.duration = CTime(0, 1, 0);
+  config.chests = {first, second};
+  return config;
+}
+
+int ChestManager::UnlockedSlots() const {
+  return static_cast<int>(std::count_if(config_.slots.begin(), config_.slots.end(),
+                                        [](const CChestSlot& slot) { return slot.unlock; }));
+}
+
+bool ChestManager::IsFullChest() const { return static_cast<int>(config_.chests.size()) >= UnlockedSlots(); }
+
+CChest* ChestManager::FindChest(const CChest& chest) {
+  const auto it = std::find(config_.chests.begin(), config_.chests.end(), chest);
+  return it == config_.chests.end() ? nullptr : &*it;
+}
+
+void ChestManager::OnAddChest(CChest chest) {
+  config_.chests.push_back(chest);
+  SaveData();
+}
+
+void ChestManager::OpenChest(const CChest& chest) {
+  CChest* found = FindChest(chest);
+  if (!found) return;
+  found->Open();
+  SaveData();
+  EventManager::TriggerEvent("OpenChest", *found);
+}
+
+void ChestManager::Skip(const CChest& chest) {
+  CChest* found = FindChest(chest);
+  if (!found) return;
+  found->Skip();
+  SaveData();
+  EventManager::TriggerEvent("SkipTime", *found);
+}
+
+void ChestManager::Remove(const CChest& chest) {
+  const auto it = std::find(config_.chests.begin(), config_.chests.end(), chest);
+  if (it == config_.chests.end()) return;
+  const CChest removed = *it;
+  config_.chests.erase(it);
+  SaveData();
+  EventManager::TriggerEvent("RemoveChest", removed);
+}
+
+void ChestManager::UnlockSlot(int index) {
+  if (index < 0 || index >= kSlotCount) return;
+  config_.slots[static_cast<std::size_t>(index)].unlock = true;
+  EventManager::TriggerEvent("UnlockSlot", index);
+  SaveData();
+}
+
+void ChestManager::SaveData() { engine::Prefs().SetString(kSaveKey, ToJson(config_)); }
+
+std::string ChestManager::ToJson(const ChestConfig& config) { return chest_json::Write(config); }
+
+bool ChestManager::FromJson(const std::string& text, ChestConfig& out) {
+  int dropped = 0;
+  auto read = chest_json::Read(text, dropped);
+  if (!read) return false;
+  out = std::move(*read);
+  return true;
+}
