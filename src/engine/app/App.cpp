@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "engine/app/AudioDriverChoice.h"
+#include "engine/app/VisibleText.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/assets/SdlLibraries.h"
@@ -236,6 +238,15 @@ class App::ScriptPlayer {
 
   // Runs the whole script; 0 at its end, 2 when a command fails.
   int Play() {
+    // A misspelt check is found before the run, not after the minutes it takes to reach it.
+    for (const ScriptCommand& cmd : commands_) {
+      if (cmd.verb != ScriptVerb::ExpectCheck || app_.scriptChecks_.contains(cmd.check)) continue;
+      std::string known;
+      for (const auto& [name, read] : app_.scriptChecks_) known += (known.empty() ? "" : ", ") + name;
+      app_.scriptError_ = "line " + std::to_string(cmd.line) + ": no check named \"" + cmd.check +
+                          "\" (expect knows scene, text" + (known.empty() ? "" : ", " + known) + ")";
+      return 2;
+    }
     for (const ScriptCommand& cmd : commands_) {
       if (app_.quit_) return 0;
       std::string error = Execute(cmd);
@@ -327,8 +338,37 @@ class App::ScriptPlayer {
         if (!app_.GetRenderer().Screenshot(cmd.text)) return "could not write the screenshot \"" + cmd.text + "\"";
         return {};
       }
+      case ScriptVerb::ExpectScene: {
+        const std::string& scene = tree.CurrentSceneName();
+        if (scene == cmd.text) return {};
+        return "expected scene " + Quoted(cmd.text) + ", but " +
+               (scene.empty() ? std::string("no scene is loaded") : "the scene is " + Quoted(scene));
+      }
+      case ScriptVerb::ExpectText:
+        return ExpectText(cmd.text);
+      case ScriptVerb::ExpectCheck: {
+        const std::string value = app_.scriptChecks_.at(cmd.check)();
+        if (value == cmd.text) return {};
+        return "expected " + cmd.check + " " + Quoted(cmd.text) + ", but the " + cmd.check + " is " + Quoted(value);
+      }
     }
     return "unknown command";
+  }
+
+  static std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+  // The texts on screen are compared as they read, so the wanted one is too.
+  std::string ExpectText(const std::string& wanted) {
+    const std::string text = ComparableText(wanted);
+    const std::vector<std::string> visible = VisibleTexts(app_.Tree());
+    if (std::find(visible.begin(), visible.end(), text) != visible.end()) return {};
+    // A few of what is on screen, so that a changed wording or a missed
+    // screen shows in the message itself.
+    constexpr std::size_t kShown = 6;
+    std::string seen;
+    for (std::size_t i = 0; i < visible.size() && i < kShown; ++i) seen += (i ? ", " : "") + Quoted(visible[i]);
+    if (visible.size() > kShown) seen += " and " + std::to_string(visible.size() - kShown) + " more";
+    return "no visible text shows " + Quoted(text) + (visible.empty() ? " (no text is visible)" : " (visible: " + seen + ")");
   }
 
   static Vector2 Center(const Node& node) {
@@ -352,6 +392,7 @@ class App::ScriptPlayer {
 
 int App::Run(const std::vector<ScriptCommand>* script) {
   int status = 0;
+  scriptError_.clear();
   if (script) {
     // A first frame so the start scene is built and drawn before any command.
     if (!Headless()) PollEvents();
