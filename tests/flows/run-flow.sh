@@ -20,8 +20,8 @@
 # LANGUAGE), or in the language --lang names, unless the needs line sets one
 # of those itself; it is offline (CARROM_OFFLINE=1) unless the needs line
 # says otherwise. --keep DIR copies every PNG the run wrote into DIR, under
-# the same relative paths. --fixes-language exits 0 when the script's needs
-# line sets its language, 1 when it does not.
+# the same relative paths. --fixes-language prints the language the script's
+# needs line sets and exits 0, or exits 1 when it sets none.
 #
 # Exit status: the game's (2 also for a needs line or usage that is wrong).
 # A failed run keeps its folders and names them, for a look at what it left.
@@ -88,13 +88,16 @@ for word in "${words[@]}"; do
   fi
 done
 
-language_fixed=0
+fixed_language=""
 for assignment in "${assignments[@]}"; do
-  case "${assignment%%=*}" in LANG | LC_ALL | LC_MESSAGES | LANGUAGE) language_fixed=1 ;; esac
+  case "${assignment%%=*}" in
+    LANG | LC_ALL | LC_MESSAGES | LANGUAGE) [ -n "$fixed_language" ] || fixed_language="${assignment#*=}" ;;
+  esac
 done
 if [ "$fixes_language" = 1 ]; then
-  [ "$language_fixed" = 1 ]
-  exit
+  [ -n "$fixed_language" ] || exit 1
+  echo "$fixed_language"
+  exit 0
 fi
 
 [ -x "$carrom" ] || fail "no game to run at \"$carrom\""
