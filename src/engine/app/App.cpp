@@ -21,6 +21,7 @@
 #include "engine/node/Image.h"
 #include "engine/node/SceneTree.h"
 #include "engine/node/TextMeasure.h"
+#include "engine/node/Utf8.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/FrameLoop.h"
@@ -366,9 +367,18 @@ class App::ScriptPlayer {
     // screen shows in the message itself.
     constexpr std::size_t kShown = 6;
     std::string seen;
-    for (std::size_t i = 0; i < visible.size() && i < kShown; ++i) seen += (i ? ", " : "") + Quoted(visible[i]);
+    for (std::size_t i = 0; i < visible.size() && i < kShown; ++i)
+      seen += (i ? ", " : "") + Quoted(Glimpse(visible[i]));
     if (visible.size() > kShown) seen += " and " + std::to_string(visible.size() - kShown) + " more";
     return "no visible text shows " + Quoted(text) + (visible.empty() ? " (no text is visible)" : " (visible: " + seen + ")");
+  }
+
+  // A long text (a tip, a paragraph) is shortened in a message, at a whole letter.
+  static std::string Glimpse(const std::string& text) {
+    constexpr std::size_t kLetters = 40;
+    std::size_t at = 0;
+    for (std::size_t letters = 0; at < text.size() && letters < kLetters; ++letters) at = utf8::NextCluster(text, at);
+    return at < text.size() ? text.substr(0, at) + "..." : text;
   }
 
   static Vector2 Center(const Node& node) {

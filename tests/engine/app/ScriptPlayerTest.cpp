@@ -113,12 +113,13 @@ TEST_F(ScriptPlayer, ExpectTextSeesOnlyWhatThePlayerSees) {
           << app_->ScriptError();
     }
   }
-  // The message lists a few of the texts on screen to show where the run was.
+  // The message lists a few of the texts on screen to show where the run was,
+  // a long one only in part.
   Play("expect text Prize:400");
   EXPECT_EQ(app_->ScriptError(),
             "line 1: no visible text shows \"Prize:400\" (visible: \"Play\", "
             "\"\xE0\xA4\x96\xE0\xA5\x87\xE0\xA4\xB2\xE0\xA5\x87\xE0\xA4\x82\", \"Two lines\", "
-            "\"A sentence far too long for the little box it sits in\", \"In the window\", \"Tooltip\" and 1 more)");
+            "\"A sentence far too long for the little b...\", \"In the window\", \"Tooltip\" and 1 more)");
 }
 
 TEST_F(ScriptPlayer, AnUnmetExpectationStopsTheRunAtItsLine) {
