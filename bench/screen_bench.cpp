@@ -7,6 +7,9 @@
 //   BM_ScreenFrame/Home_idle        the home page left alone: only what moves
 //   BM_ScreenFrame/GameResult_full  a won match with the result screen open
 //   BM_ScreenFrame/GameResult_idle
+//   BM_ScreenFrame/PracticeSettings_full  the settings popup over the practice
+//   BM_ScreenFrame/PracticeSettings_idle  table (the back key): the dimming mask
+//                                         and a popup over a whole table
 //
 // A screen this build does not have (its scene is not registered, or its
 // setup script does not reach it) is skipped with a one-line note.
@@ -52,6 +55,9 @@ const Screen kGameResult{"Game",
                          "wait 4\n"
                          "expect popup Clear\n",
                          true};
+
+// The back key on the practice table opens its settings.
+const Screen kPracticeSettings{"Practice", "wait 1\nkey back\nwait 1\nexpect popup SettingGame\n"};
 
 // The screen, built and set up; `note` says why not when it could not be.
 class ScreenRun {
@@ -130,5 +136,11 @@ BENCHMARK_CAPTURE(BM_ScreenFrame, Home_full, kHome, true)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(BM_ScreenFrame, Home_idle, kHome, false)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_full, kGameResult, true)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_idle, kGameResult, false)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_full, kPracticeSettings, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_idle, kPracticeSettings, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 }  // namespace
