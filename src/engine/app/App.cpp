@@ -20,6 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/node/Image.h"
 #include "engine/node/SceneTree.h"
+#include "engine/node/Text.h"
 #include "engine/node/TextMeasure.h"
 #include "engine/node/Utf8.h"
 #include "engine/render/NullRenderer.h"
@@ -347,6 +348,8 @@ class App::ScriptPlayer {
       }
       case ScriptVerb::ExpectText:
         return ExpectText(cmd.text);
+      case ScriptVerb::ExpectTextsFit:
+        return ExpectTextsFit();
       case ScriptVerb::ExpectCheck: {
         const std::string value = app_.scriptChecks_.at(cmd.check)();
         if (value == cmd.text) return {};
@@ -371,6 +374,22 @@ class App::ScriptPlayer {
       seen += (i ? ", " : "") + Quoted(Glimpse(visible[i]));
     if (visible.size() > kShown) seen += " and " + std::to_string(visible.size() - kShown) + " more";
     return "no visible text shows " + Quoted(text) + (visible.empty() ? " (no text is visible)" : " (visible: " + seen + ")");
+  }
+
+  std::string ExpectTextsFit() {
+    std::vector<std::string> overflowing;
+    for (const Text* text : VisibleTextComponents(app_.Tree())) {
+      const std::string how = Overflow(*text);
+      if (!how.empty()) overflowing.push_back(Quoted(Glimpse(ComparableText(text->String()))) + " " + how);
+    }
+    if (overflowing.empty()) return {};
+    constexpr std::size_t kShown = 3;
+    std::string message = overflowing.size() == 1 ? "a visible text does not fit its box: "
+                                                  : std::to_string(overflowing.size()) +
+                                                        " visible texts do not fit their boxes: ";
+    for (std::size_t i = 0; i < overflowing.size() && i < kShown; ++i) message += (i ? "; " : "") + overflowing[i];
+    if (overflowing.size() > kShown) message += "; and " + std::to_string(overflowing.size() - kShown) + " more";
+    return message;
   }
 
   // A long text (a tip, a paragraph) is shortened in a message, at a whole letter.

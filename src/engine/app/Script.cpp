@@ -52,7 +52,7 @@ std::string RestAfterWords(const std::string& line, std::size_t count) {
   return at == std::string::npos ? std::string() : Trim(line.substr(at));
 }
 
-// "expect scene NAME", "expect text TEXT" or "expect CHECK VALUE".
+// "expect scene NAME", "expect text TEXT", "expect texts fit" or "expect CHECK VALUE".
 std::string ParseExpect(const std::vector<std::string>& words, const std::string& line, ScriptCommand& cmd) {
   if (words.size() < 2) return "expect needs what to check: scene NAME, text TEXT or CHECK VALUE";
   const std::string& what = words[1];
@@ -63,6 +63,10 @@ std::string ParseExpect(const std::vector<std::string>& words, const std::string
   } else if (what == "text") {
     cmd.verb = ScriptVerb::ExpectText;
     if (cmd.text.empty()) return "expect text needs the TEXT to look for";
+  } else if (what == "texts") {
+    cmd.verb = ScriptVerb::ExpectTextsFit;
+    if (cmd.text != "fit") return "expect texts expects \"fit\"";
+    cmd.text.clear();
   } else {
     cmd.verb = ScriptVerb::ExpectCheck;
     cmd.check = what;

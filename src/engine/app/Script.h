@@ -9,6 +9,7 @@
 //   screenshot FILE.png     write the current frame
 //   expect scene NAME       the loaded scene is NAME, or the run stops
 //   expect text TEXT        some visible text shows TEXT (the rest of the line)
+//   expect texts fit        every visible text keeps within its box
 //   expect CHECK VALUE      a check the game installed on the app reads VALUE
 //                           (see App::SetScriptCheck), e.g. "expect popup none"
 // Canvas points are layout units of the 1080 × 1920 canvas, origin top-left,
@@ -37,6 +38,7 @@ enum class ScriptVerb {
   Screenshot,
   ExpectScene,
   ExpectText,
+  ExpectTextsFit,
   ExpectCheck,
 };
 

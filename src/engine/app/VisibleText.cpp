@@ -1,6 +1,8 @@
 #include "engine/app/VisibleText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <optional>
 
 #include "engine/node/ClipMask.h"
@@ -65,14 +67,34 @@ std::string ComparableText(const std::string& text) {
   return out.substr(first, out.find_last_not_of(kBlank) - first + 1);
 }
 
+std::vector<const Text*> VisibleTextComponents(SceneTree& tree) {
+  std::vector<const Text*> texts;
+  for (const Text* text : tree.FindComponents<Text>(false))
+    if (Visible(*text) && !ComparableText(text->String()).empty()) texts.push_back(text);
+  return texts;
+}
+
 std::vector<std::string> VisibleTexts(SceneTree& tree) {
   std::vector<std::string> texts;
-  for (Text* text : tree.FindComponents<Text>(false)) {
-    if (!Visible(*text)) continue;
-    std::string shown = ComparableText(text->String());
-    if (!shown.empty()) texts.push_back(std::move(shown));
-  }
+  for (const Text* text : VisibleTextComponents(tree)) texts.push_back(ComparableText(text->String()));
   return texts;
+}
+
+std::string Overflow(const Text& text) {
+  const Vector2 box = text.GetNode().Size();
+  if (box.x <= 0.0f || box.y <= 0.0f) return {};
+  auto size = [](Vector2 v) {
+    std::ostringstream out;
+    out << std::lround(v.x) << " x " << std::lround(v.y);
+    return out.str();
+  };
+  if (text.Fit()) return text.Fitted().shortened ? "cut to fit its " + size(box) + " box" : std::string();
+  const Vector2 needs = text.PreferredSize();
+  constexpr float kSlack = 0.5f;
+  // One line is drawn centred on its box whatever its font's line spacing,
+  // so only the lines of a wrapping label can run past the box's height.
+  if (needs.x <= box.x + kSlack && (!text.Wrap() || needs.y <= box.y + kSlack)) return {};
+  return "needs " + size(needs) + ", its box is " + size(box);
 }
 
 }  // namespace engine

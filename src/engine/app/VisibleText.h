@@ -17,10 +17,20 @@
 namespace engine {
 
 class SceneTree;
+class Text;
 
-// In drawing order of the tree (the scene first, then the persistent root);
-// empty texts left out.
+// The visible text components, in drawing order of the tree (the scene
+// first, then the persistent root), empty texts left out.
+std::vector<const Text*> VisibleTextComponents(SceneTree& tree);
+// Their texts, as ComparableText reads them.
 std::vector<std::string> VisibleTexts(SceneTree& tree);
+
+// How a text overflows its box, or "" when it fits: a label that fits
+// itself must not have been cut; any other must be no wider than its box
+// (within half a unit) at its own size and, when it wraps at the box's
+// width, its lines no taller than the box. A label with a box of no width
+// or height is placed by its pivot alone and has no box to keep to.
+std::string Overflow(const Text& text);
 
 // The text as a script compares it: blanks around it dropped and each line
 // break read as a single space.

@@ -34,7 +34,7 @@ void BuildTiny(Node& root) {
   Text& cut = Label(canvas, "A sentence far too long for the little box it sits in", {0, 0});
   cut.GetNode().SetSize({120, 30});
   cut.SetFit(true);
-  ASSERT_TRUE(cut.Fitted().shortened || cut.Fitted().text.find('\n') != std::string::npos);
+  ASSERT_TRUE(cut.Fitted().shortened);
 
   Node& closed = canvas.AddChild("Closed");
   closed.SetActive(false);
@@ -120,6 +120,33 @@ TEST_F(ScriptPlayer, ExpectTextSeesOnlyWhatThePlayerSees) {
             "line 1: no visible text shows \"Prize:400\" (visible: \"Play\", "
             "\"\xE0\xA4\x96\xE0\xA5\x87\xE0\xA4\xB2\xE0\xA5\x87\xE0\xA4\x82\", \"Two lines\", "
             "\"A sentence far too long for the little b...\", \"In the window\", \"Tooltip\" and 1 more)");
+}
+
+TEST_F(ScriptPlayer, ExpectTextsFitNamesTheTextsThatLeaveTheirBoxes) {
+  EXPECT_EQ(Play("expect texts fit"), 2);
+  EXPECT_EQ(app_->ScriptError(),
+            "line 1: a visible text does not fit its box: \"A sentence far too long for the little b...\" cut to fit "
+            "its 120 x 30 box");
+
+  Node* cut = app_->Tree().Find("Canvas/A sentence far too long for the little box it sits in");
+  ASSERT_NE(cut, nullptr);
+  cut->SetSize({1000, 200});
+  EXPECT_EQ(Play("expect texts fit"), 0) << app_->ScriptError();
+
+  // A label that does not fit itself may not run wider than its box, nor,
+  // when it wraps, below it.
+  Node& canvas = *app_->Tree().Find("Canvas");
+  Text& wide = Label(canvas, "Wider than its box", {0, -400});
+  wide.GetNode().SetSize({100, 60});
+  Text& tall = Label(canvas, "Many words in far too many lines", {0, -500});
+  tall.GetNode().SetSize({200, 40});
+  tall.SetWrap(true);
+  EXPECT_EQ(Play("expect texts fit"), 2);
+  const std::string& error = app_->ScriptError();
+  EXPECT_EQ(error.rfind("line 1: 2 visible texts do not fit their boxes: \"Wider than its box\" needs ", 0), 0u) << error;
+  EXPECT_NE(error.find(", its box is 100 x 60; \"Many words in far too many lines\" needs "), std::string::npos)
+      << error;
+  EXPECT_NE(error.find(", its box is 200 x 40"), std::string::npos) << error;
 }
 
 TEST_F(ScriptPlayer, AnUnmetExpectationStopsTheRunAtItsLine) {

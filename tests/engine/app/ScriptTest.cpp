@@ -58,6 +58,8 @@ TEST(Script, RejectsBadLinesNamingTheLine) {
       {"wait 1\nexpect scene \t", "line 2: expect scene needs the scene's NAME"},
       {"expect text", "line 1: expect text needs the TEXT to look for"},
       {"expect popup", "line 1: expect popup needs the VALUE it should read"},
+      {"expect texts", "line 1: expect texts expects \"fit\""},
+      {"expect texts fitting", "line 1: expect texts expects \"fit\""},
   };
   for (const auto& c : cases) {
     auto r = ParseScript(c.source);
@@ -84,6 +86,7 @@ TEST(Script, ReadsExpectationsToTheEndOfTheLine) {
        "\xE0\xA4\x96\xE0\xA5\x87\xE0\xA4\xB2\xE0\xA5\x87\xE0\xA4\x82 \xE0\xA4\xAB\xE0\xA4\xBF\xE0\xA4\xB0"},
       {"expect text text", ScriptVerb::ExpectText, "", "text"},
       {"expect popup none", ScriptVerb::ExpectCheck, "popup", "none"},
+      {"expect texts   fit", ScriptVerb::ExpectTextsFit, "", ""},
       {"expect popup Coin Not Enough", ScriptVerb::ExpectCheck, "popup", "Coin Not Enough"},
   };
   for (const auto& c : cases) {
