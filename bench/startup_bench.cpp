@@ -8,6 +8,8 @@
 //                                at most 300 ms
 //   BM_StartToFirstFrame/Splash  the splash's own first frame (the splash
 //                                then lasts about 3 s on purpose)
+//   BM_StartToFirstFrame/Game    the match table opened straight away
+//                                (`carrom --scene Game`)
 //
 // Besides the wall time: init_ms (opening the app), startup_ms (the data
 // and the start-up), first_frame_ms (loading the scene and drawing it) and
@@ -123,6 +125,11 @@ BENCHMARK_CAPTURE(BM_StartToFirstFrame, Home, "Home")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, Splash, "Splash")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, Game, "Game")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
