@@ -246,7 +246,7 @@ class App::ScriptPlayer {
       std::string known;
       for (const auto& [name, read] : app_.scriptChecks_) known += (known.empty() ? "" : ", ") + name;
       app_.scriptError_ = "line " + std::to_string(cmd.line) + ": no check named \"" + cmd.check +
-                          "\" (expect knows scene, text" + (known.empty() ? "" : ", " + known) + ")";
+                          "\" (expect knows scene, text, texts fit" + (known.empty() ? "" : ", " + known) + ")";
       return 2;
     }
     for (const ScriptCommand& cmd : commands_) {

@@ -172,7 +172,7 @@ TEST_F(ScriptPlayer, ChecksTheGameInstalls) {
   const auto shot = std::filesystem::temp_directory_path() / "carrom_script_player_before.png";
   std::filesystem::remove(shot);
   EXPECT_EQ(Play("screenshot " + shot.string() + "\nexpect colour red"), 2);
-  EXPECT_EQ(app_->ScriptError(), "line 2: no check named \"colour\" (expect knows scene, text, popup)");
+  EXPECT_EQ(app_->ScriptError(), "line 2: no check named \"colour\" (expect knows scene, text, texts fit, popup)");
   EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
