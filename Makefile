@@ -8,7 +8,7 @@ FUZZ_DIR ?= build/fuzz
 FUZZ_SECONDS ?= 3
 FUZZ_JOBS ?= 4
 
-.PHONY: play test build build-test deps bench fuzz clean
+.PHONY: play test build build-test deps bench fuzz screens clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -40,6 +40,11 @@ fuzz: deps
 	else \
 	  echo "clang++ not found: the fuzz runs are skipped"; \
 	fi
+
+# Every flow script played, its screenshots on one sheet per language:
+# build/screens/sheet-en.png and sheet-hi.png (see tools/screens.sh).
+screens: build
+	bash tools/screens.sh --build $(PLAY_DIR) --out build/screens
 
 bench: deps
 	cmake -S . -B build/bench -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCARROM_TESTS=OFF -DCARROM_BENCH=ON

@@ -2,6 +2,7 @@
 // names its line and keeps no commands, and what is accepted holds sane
 // values.
 
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -23,9 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     previousLine = command.line;
     if (!std::isfinite(command.seconds) || command.seconds < 0.0f) std::abort();
     if (!std::isfinite(command.from.x) || !std::isfinite(command.from.y)) std::abort();
-    if ((command.verb == engine::ScriptVerb::ClickPath || command.verb == engine::ScriptVerb::Screenshot) &&
-        command.text.empty())
+    const bool needsText = command.verb == engine::ScriptVerb::ClickPath ||
+                           command.verb == engine::ScriptVerb::Screenshot ||
+                           command.verb == engine::ScriptVerb::ExpectScene ||
+                           command.verb == engine::ScriptVerb::ExpectText ||
+                           command.verb == engine::ScriptVerb::ExpectCheck;
+    if (needsText && command.text.empty()) std::abort();
+    // What an expectation compares has no blanks around it, or it could never match.
+    if (needsText && (std::isspace(static_cast<unsigned char>(command.text.front())) ||
+                      std::isspace(static_cast<unsigned char>(command.text.back()))))
       std::abort();
+    if ((command.verb == engine::ScriptVerb::ExpectCheck) == command.check.empty()) std::abort();
   }
   return 0;
 }

@@ -34,6 +34,7 @@
 #include "ui/QuitRequest.h"
 #include "ui/Scenes.h"
 #include "ui/StartUp.h"
+#include "ui/popup/PopupManager.h"
 #include "ui/popup/UiSound.h"
 
 namespace {
@@ -131,6 +132,12 @@ int main(int argc, char** argv) {
   if (!app.Init(error)) return Fail(error, 1);
   app.OnQuit([] { ComponentSingletonState::OnApplicationQuit(); });
   QuitRequest::SetHandler([&app] { app.Quit(); });
+  // "expect popup KIND": the front popup of the scene's stack, by kind name.
+  app.SetScriptCheck("popup", [] {
+    const PopupManager* popups = PopupManager::Instance();
+    const Popup* front = popups != nullptr ? popups->CurrentPopup() : nullptr;
+    return std::string(front != nullptr ? PopupTypeName(front->kind) : "none");
+  });
 
   // Sounds by clip name; the player's sound setting silences them all.
   engine::Audio& audio = app.GetAudio();

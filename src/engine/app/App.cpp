@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -12,13 +13,16 @@
 #include <thread>
 
 #include "engine/app/AudioDriverChoice.h"
+#include "engine/app/VisibleText.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/assets/SdlLibraries.h"
 #include "engine/base/Log.h"
 #include "engine/node/Image.h"
 #include "engine/node/SceneTree.h"
+#include "engine/node/Text.h"
 #include "engine/node/TextMeasure.h"
+#include "engine/node/Utf8.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/FrameLoop.h"
@@ -236,6 +240,15 @@ class App::ScriptPlayer {
 
   // Runs the whole script; 0 at its end, 2 when a command fails.
   int Play() {
+    // A misspelt check is found before the run, not after the minutes it takes to reach it.
+    for (const ScriptCommand& cmd : commands_) {
+      if (cmd.verb != ScriptVerb::ExpectCheck || app_.scriptChecks_.contains(cmd.check)) continue;
+      std::string known;
+      for (const auto& [name, read] : app_.scriptChecks_) known += (known.empty() ? "" : ", ") + name;
+      app_.scriptError_ = "line " + std::to_string(cmd.line) + ": no check named \"" + cmd.check +
+                          "\" (expect knows scene, text, texts fit" + (known.empty() ? "" : ", " + known) + ")";
+      return 2;
+    }
     for (const ScriptCommand& cmd : commands_) {
       if (app_.quit_) return 0;
       std::string error = Execute(cmd);
@@ -327,8 +340,64 @@ class App::ScriptPlayer {
         if (!app_.GetRenderer().Screenshot(cmd.text)) return "could not write the screenshot \"" + cmd.text + "\"";
         return {};
       }
+      case ScriptVerb::ExpectScene: {
+        const std::string& scene = tree.CurrentSceneName();
+        if (scene == cmd.text) return {};
+        return "expected scene " + Quoted(cmd.text) + ", but " +
+               (scene.empty() ? std::string("no scene is loaded") : "the scene is " + Quoted(scene));
+      }
+      case ScriptVerb::ExpectText:
+        return ExpectText(cmd.text);
+      case ScriptVerb::ExpectTextsFit:
+        return ExpectTextsFit();
+      case ScriptVerb::ExpectCheck: {
+        const std::string value = app_.scriptChecks_.at(cmd.check)();
+        if (value == cmd.text) return {};
+        return "expected " + cmd.check + " " + Quoted(cmd.text) + ", but the " + cmd.check + " is " + Quoted(value);
+      }
     }
     return "unknown command";
+  }
+
+  static std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+  // The texts on screen are compared as they read, so the wanted one is too.
+  std::string ExpectText(const std::string& wanted) {
+    const std::string text = ComparableText(wanted);
+    const std::vector<std::string> visible = VisibleTexts(app_.Tree());
+    if (std::find(visible.begin(), visible.end(), text) != visible.end()) return {};
+    // A few of what is on screen, so that a changed wording or a missed
+    // screen shows in the message itself.
+    constexpr std::size_t kShown = 6;
+    std::string seen;
+    for (std::size_t i = 0; i < visible.size() && i < kShown; ++i)
+      seen += (i ? ", " : "") + Quoted(Glimpse(visible[i]));
+    if (visible.size() > kShown) seen += " and " + std::to_string(visible.size() - kShown) + " more";
+    return "no visible text shows " + Quoted(text) + (visible.empty() ? " (no text is visible)" : " (visible: " + seen + ")");
+  }
+
+  std::string ExpectTextsFit() {
+    std::vector<std::string> overflowing;
+    for (const Text* text : VisibleTextComponents(app_.Tree())) {
+      const std::string how = Overflow(*text);
+      if (!how.empty()) overflowing.push_back(Quoted(Glimpse(ComparableText(text->String()))) + " " + how);
+    }
+    if (overflowing.empty()) return {};
+    constexpr std::size_t kShown = 3;
+    std::string message = overflowing.size() == 1 ? "a visible text does not fit its box: "
+                                                  : std::to_string(overflowing.size()) +
+                                                        " visible texts do not fit their boxes: ";
+    for (std::size_t i = 0; i < overflowing.size() && i < kShown; ++i) message += (i ? "; " : "") + overflowing[i];
+    if (overflowing.size() > kShown) message += "; and " + std::to_string(overflowing.size() - kShown) + " more";
+    return message;
+  }
+
+  // A long text (a tip, a paragraph) is shortened in a message, at a whole letter.
+  static std::string Glimpse(const std::string& text) {
+    constexpr std::size_t kLetters = 40;
+    std::size_t at = 0;
+    for (std::size_t letters = 0; at < text.size() && letters < kLetters; ++letters) at = utf8::NextCluster(text, at);
+    return at < text.size() ? text.substr(0, at) + "..." : text;
   }
 
   static Vector2 Center(const Node& node) {
@@ -352,6 +421,7 @@ class App::ScriptPlayer {
 
 int App::Run(const std::vector<ScriptCommand>* script) {
   int status = 0;
+  scriptError_.clear();
   if (script) {
     // A first frame so the start scene is built and drawn before any command.
     if (!Headless()) PollEvents();

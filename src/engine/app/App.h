@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,13 @@ class App {
   int Run(const std::vector<ScriptCommand>* script = nullptr);
   // "line N: what went wrong" for the script command that failed, else "".
   const std::string& ScriptError() const { return scriptError_; }
+  // A check a script makes with "expect NAME VALUE": `read` tells what NAME
+  // reads now, and the run stops when that is not VALUE. The engine knows
+  // the scene and the visible texts by itself; the game adds what only it
+  // knows (the front popup). A script naming a check that is not installed
+  // stops before its first command. A later call replaces the check.
+  using ScriptCheck = std::function<std::string()>;
+  void SetScriptCheck(const std::string& name, ScriptCheck read) { scriptChecks_[name] = std::move(read); }
 
   // One frame of realSeconds (headless callers and tests drive this directly).
   void Frame(float realSeconds);
@@ -111,6 +119,7 @@ class App {
   int stopSignal_ = 0;  // the signal that stopped the run, 0 for none
   bool signalsInstalled_ = false;
   std::string scriptError_;
+  std::map<std::string, ScriptCheck> scriptChecks_;
   bool quitNotified_ = false;
   std::vector<std::function<void()>> quitHandlers_;
 };

@@ -41,6 +41,40 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
+// What follows the first `count` words of a trimmed line, trimmed: the
+// free text of "expect text" may hold any blanks between its words.
+std::string RestAfterWords(const std::string& line, std::size_t count) {
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < count && at != std::string::npos; ++i) {
+    at = line.find_first_not_of(kBlank, at);
+    if (at != std::string::npos) at = line.find_first_of(kBlank, at);
+  }
+  return at == std::string::npos ? std::string() : Trim(line.substr(at));
+}
+
+// "expect scene NAME", "expect text TEXT", "expect texts fit" or "expect CHECK VALUE".
+std::string ParseExpect(const std::vector<std::string>& words, const std::string& line, ScriptCommand& cmd) {
+  if (words.size() < 2) return "expect needs what to check: scene NAME, text TEXT or CHECK VALUE";
+  const std::string& what = words[1];
+  cmd.text = RestAfterWords(line, 2);
+  if (what == "scene") {
+    cmd.verb = ScriptVerb::ExpectScene;
+    if (cmd.text.empty()) return "expect scene needs the scene's NAME";
+  } else if (what == "text") {
+    cmd.verb = ScriptVerb::ExpectText;
+    if (cmd.text.empty()) return "expect text needs the TEXT to look for";
+  } else if (what == "texts") {
+    cmd.verb = ScriptVerb::ExpectTextsFit;
+    if (cmd.text != "fit") return "expect texts expects \"fit\"";
+    cmd.text.clear();
+  } else {
+    cmd.verb = ScriptVerb::ExpectCheck;
+    cmd.check = what;
+    if (cmd.text.empty()) return "expect " + what + " needs the VALUE it should read";
+  }
+  return {};
+}
+
 // A script's points are canvas points, as a finger touches the screen.
 std::string OutsideCanvas(const float* xy, std::size_t points) {
   for (std::size_t i = 0; i < points; ++i) {
@@ -137,6 +171,8 @@ ScriptParseResult ParseScript(const std::string& source) {
       } else {
         error = "screenshot expects a FILE.png";
       }
+    } else if (verb == "expect") {
+      error = ParseExpect(words, line, cmd);
     } else {
       error = "unknown command \"" + verb + "\"";
     }

@@ -7,6 +7,11 @@
 //   drag X1 Y1 X2 Y2 S      press at 1, move to 2 over S seconds, release
 //   key back                the back key (Escape)
 //   screenshot FILE.png     write the current frame
+//   expect scene NAME       the loaded scene is NAME, or the run stops
+//   expect text TEXT        some visible text shows TEXT (the rest of the line)
+//   expect texts fit        every visible text keeps within its box
+//   expect CHECK VALUE      a check the game installed on the app reads VALUE
+//                           (see App::SetScriptCheck), e.g. "expect popup none"
 // Canvas points are layout units of the 1080 × 1920 canvas, origin top-left,
 // y down; a point outside it is an error. Blank lines and lines starting
 // with '#' are ignored.
@@ -21,7 +26,21 @@ namespace engine {
 inline constexpr float kScriptCanvasWidth = 1080.0f;
 inline constexpr float kScriptCanvasHeight = 1920.0f;
 
-enum class ScriptVerb { Wait, ClickPath, ClickPoint, Press, Move, Release, Drag, KeyBack, Screenshot };
+enum class ScriptVerb {
+  Wait,
+  ClickPath,
+  ClickPoint,
+  Press,
+  Move,
+  Release,
+  Drag,
+  KeyBack,
+  Screenshot,
+  ExpectScene,
+  ExpectText,
+  ExpectTextsFit,
+  ExpectCheck,
+};
 
 struct ScriptCommand {
   ScriptVerb verb = ScriptVerb::Wait;
@@ -29,7 +48,8 @@ struct ScriptCommand {
   float seconds = 0.0f;  // wait, drag
   Vector2 from;          // click, press, move, release, drag start
   Vector2 to;            // drag end
-  std::string text;      // node path or file name
+  std::string text;      // node path, file name, or the value an expect wants
+  std::string check;     // expect CHECK VALUE: the check's name
 };
 
 struct ScriptParseResult {

@@ -54,11 +54,48 @@ TEST(Script, RejectsBadLinesNamingTheLine) {
       {"click 5000 -20", "line 1: the point 5000 -20 lies outside the canvas (0 to 1080 across, 0 to 1920 down)"},
       {"press -1 10", "line 1: the point -1 10 lies outside the canvas (0 to 1080 across, 0 to 1920 down)"},
       {"drag 10 10 10 2000 0.5", "line 1: the point 10 2000 lies outside the canvas (0 to 1080 across, 0 to 1920 down)"},
+      {"expect", "line 1: expect needs what to check: scene NAME, text TEXT or CHECK VALUE"},
+      {"wait 1\nexpect scene \t", "line 2: expect scene needs the scene's NAME"},
+      {"expect text", "line 1: expect text needs the TEXT to look for"},
+      {"expect popup", "line 1: expect popup needs the VALUE it should read"},
+      {"expect texts", "line 1: expect texts expects \"fit\""},
+      {"expect texts fitting", "line 1: expect texts expects \"fit\""},
   };
   for (const auto& c : cases) {
     auto r = ParseScript(c.source);
     EXPECT_EQ(r.error, c.error) << c.source;
     EXPECT_TRUE(r.commands.empty());
+  }
+}
+
+// The text of "expect text" is the rest of the line as written: inner
+// blanks, a '#' and any UTF-8 stay, the blanks around it go.
+TEST(Script, ReadsExpectationsToTheEndOfTheLine) {
+  struct Case {
+    const char* line;
+    ScriptVerb verb;
+    const char* check;
+    const char* text;
+  } cases[] = {
+      {"expect scene Home", ScriptVerb::ExpectScene, "", "Home"},
+      {"expect\tscene   Practice \r", ScriptVerb::ExpectScene, "", "Practice"},
+      {"expect text Prize:400", ScriptVerb::ExpectText, "", "Prize:400"},
+      {"expect text   Play  again #2  ", ScriptVerb::ExpectText, "", "Play  again #2"},
+      {"expect text \xE0\xA4\x96\xE0\xA5\x87\xE0\xA4\xB2\xE0\xA5\x87\xE0\xA4\x82 \xE0\xA4\xAB\xE0\xA4\xBF\xE0\xA4\xB0",
+       ScriptVerb::ExpectText, "",
+       "\xE0\xA4\x96\xE0\xA5\x87\xE0\xA4\xB2\xE0\xA5\x87\xE0\xA4\x82 \xE0\xA4\xAB\xE0\xA4\xBF\xE0\xA4\xB0"},
+      {"expect text text", ScriptVerb::ExpectText, "", "text"},
+      {"expect popup none", ScriptVerb::ExpectCheck, "popup", "none"},
+      {"expect texts   fit", ScriptVerb::ExpectTextsFit, "", ""},
+      {"expect popup Coin Not Enough", ScriptVerb::ExpectCheck, "popup", "Coin Not Enough"},
+  };
+  for (const auto& c : cases) {
+    const auto r = ParseScript(c.line);
+    ASSERT_TRUE(r.Ok()) << c.line << ": " << r.error;
+    ASSERT_EQ(r.commands.size(), 1u) << c.line;
+    EXPECT_EQ(r.commands[0].verb, c.verb) << c.line;
+    EXPECT_EQ(r.commands[0].check, c.check) << c.line;
+    EXPECT_EQ(r.commands[0].text, c.text) << c.line;
   }
 }
 

@@ -1,0 +1,146 @@
+// A screen at 1080 × 1920 drawn through SDL's software renderer, as a
+// headless run draws it: the CPU one frame of it costs. Each screen is a
+// scene by name brought to the state under measure by a setup script (the
+// script language of `carrom --script`); the goal is at most 2 ms a frame.
+//
+//   BM_ScreenFrame/Home_full        the home page, every pixel drawn again
+//   BM_ScreenFrame/Home_idle        the home page left alone: only what moves
+//   BM_ScreenFrame/GameResult_full  a won match with the result screen open
+//   BM_ScreenFrame/GameResult_idle
+//   BM_ScreenFrame/PracticeSettings_full  the settings popup over the practice
+//   BM_ScreenFrame/PracticeSettings_idle  table (the back key): the dimming mask
+//                                         and a popup over a whole table
+//
+// A screen this build does not have (its scene is not registered, or its
+// setup script does not reach it) is skipped with a one-line note.
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/app/Script.h"
+#include "engine/base/ProcessReset.h"
+#include "engine/base/Random.h"
+#include "engine/node/SceneTree.h"
+#include "engine/render/SdlRenderer.h"
+#include "ui/Scenes.h"
+#include "ui/StartUp.h"
+#include "ui/popup/PopupManager.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Screen {
+  const char* scene;
+  const char* setup;  // a script played before the measure
+  bool testMode = false;
+};
+
+// The home page once its opening motions have settled.
+const Screen kHome{"Home", "wait 3\nexpect scene Home\n"};
+// A match won at once with the test tools, and the result screen it opens.
+const Screen kGameResult{"Game",
+                         "wait 6\n"
+                         "click Canvas/TestMode/Win\n"
+                         "wait 4\n"
+                         "expect popup Clear\n",
+                         true};
+
+// The back key on the practice table opens its settings.
+const Screen kPracticeSettings{"Practice", "wait 1\nkey back\nwait 1\nexpect popup SettingGame\n"};
+
+// The screen, built and set up; `note` says why not when it could not be.
+class ScreenRun {
+ public:
+  explicit ScreenRun(const Screen& screen) {
+    engine::ResetProcessState();
+    engine::GameRandom().Seed(5);
+    engine::AppConfig config;
+    config.headless = true;
+    config.windowWidth = 1080;
+    config.windowHeight = 1920;
+    app_ = std::make_unique<engine::App>(config);
+    std::string error;
+    if (!app_->Init(error)) {
+      note = error;
+      return;
+    }
+    app_->SetScriptCheck("popup", [] {
+      const PopupManager* popups = PopupManager::Instance();
+      const Popup* front = popups != nullptr ? popups->CurrentPopup() : nullptr;
+      return std::string(front != nullptr ? PopupTypeName(front->kind) : "none");
+    });
+    engine::SceneTree& tree = app_->Tree();
+    RegisterScenes(tree);
+    if (!tree.HasScene(screen.scene)) {
+      note = std::string("this build has no scene \"") + screen.scene + "\" yet";
+      return;
+    }
+    StartUpOptions options;
+    options.testMode = screen.testMode;
+    StartUp::Run(options);
+    tree.LoadScene(screen.scene);
+    const auto setup = engine::ParseScript(screen.setup);
+    if (!setup.Ok()) {
+      note = "the setup script: " + setup.error;
+      return;
+    }
+    if (app_->Run(&setup.commands) != 0) note = "the setup did not reach the screen: " + app_->ScriptError();
+  }
+  ~ScreenRun() {
+    app_.reset();
+    engine::ResetProcessState();
+  }
+
+  engine::App& App() { return *app_; }
+  engine::SdlRenderer& Renderer() { return static_cast<engine::SdlRenderer&>(app_->GetRenderer()); }
+
+  std::string note;
+
+ private:
+  std::unique_ptr<engine::App> app_;
+};
+
+void BM_ScreenFrame(benchmark::State& state, const Screen& screen, bool full) {
+  ScreenRun run(screen);
+  if (!run.note.empty()) {
+    state.SkipWithError(run.note.c_str());
+    for (auto _ : state) {
+    }
+    return;
+  }
+  double drawn = 0.0;
+  const double start = CpuSeconds();
+  for (auto _ : state) {
+    if (full) run.Renderer().Invalidate();
+    run.App().Frame(kFrame);
+    drawn += static_cast<double>(run.Renderer().LastDrawnPixels());
+  }
+  const double perFrame = (CpuSeconds() - start) / static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = perFrame * 1e3;
+  state.counters["core_at_60Hz"] = perFrame * 60.0;
+  // The share of the output's pixels a frame draws again.
+  state.counters["drawn_share"] = drawn / static_cast<double>(state.iterations()) / (1080.0 * 1920.0);
+}
+BENCHMARK_CAPTURE(BM_ScreenFrame, Home_full, kHome, true)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, Home_idle, kHome, false)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_full, kGameResult, true)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_idle, kGameResult, false)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_full, kPracticeSettings, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_idle, kPracticeSettings, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+
+}  // namespace
