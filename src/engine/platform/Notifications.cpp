@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
+#include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/FileSystem.h"
 
 namespace engine {
 namespace {
@@ -18,29 +22,121 @@ std::unique_ptr<Notifications>& Instance() {
 
 }  // namespace
 
-void DesktopNotifications::Schedule(const LocalNotification& notification) {
-  std::erase_if(pending_, [&](const LocalNotification& n) { return n.id == notification.id; });
-  pending_.push_back(notification);
+DesktopNotifications::DesktopNotifications() = default;
+
+DesktopNotifications::DesktopNotifications(std::string recordFile) : recordFile_(std::move(recordFile)) {
+  TakeUpRecord();
+}
+
+void DesktopNotifications::Sort() {
   // Stable, so reminders for the same moment keep their scheduling order.
   std::stable_sort(pending_.begin(), pending_.end(), [](const LocalNotification& a, const LocalNotification& b) {
     return a.when.ToSeconds() < b.when.ToSeconds();
   });
+}
+
+void DesktopNotifications::Schedule(const LocalNotification& notification) {
+  std::erase_if(pending_, [&](const LocalNotification& n) { return n.id == notification.id; });
+  pending_.push_back(notification);
+  Sort();
   LogInfo("notifications: #" + std::to_string(notification.id) + " at " + notification.when.ToIso() + ": " +
           notification.title + " - " + notification.text);
+  Record();
 }
 
 void DesktopNotifications::Cancel(int id) {
-  if (std::erase_if(pending_, [id](const LocalNotification& n) { return n.id == id; }) != 0)
-    LogInfo("notifications: #" + std::to_string(id) + " cancelled");
+  if (std::erase_if(pending_, [id](const LocalNotification& n) { return n.id == id; }) == 0) return;
+  LogInfo("notifications: #" + std::to_string(id) + " cancelled");
+  Record();
 }
 
 void DesktopNotifications::CancelAll() {
   if (pending_.empty()) return;
   LogInfo("notifications: " + std::to_string(pending_.size()) + " cancelled");
   pending_.clear();
+  Record();
 }
 
 std::vector<LocalNotification> DesktopNotifications::Pending() const { return pending_; }
+
+void DesktopNotifications::DeliverDue(const DateTime& now) {
+  std::vector<LocalNotification> due;
+  const auto nowSeconds = now.ToSeconds();
+  for (const auto& n : pending_)
+    if (n.when.ToSeconds() <= nowSeconds) due.push_back(n);
+  if (due.empty()) return;
+  std::erase_if(pending_, [nowSeconds](const LocalNotification& n) { return n.when.ToSeconds() <= nowSeconds; });
+  Record();
+  for (const auto& n : due) {
+    const bool shown = presenter_ ? presenter_(n) : ShowDesktopNotification(n);
+    LogInfo("notifications: #" + std::to_string(n.id) + (shown ? " shown" : " was due but could not be shown"));
+  }
+}
+
+void DesktopNotifications::SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+
+std::string DesktopNotifications::ToRecord(const std::vector<LocalNotification>& pending) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& n : pending)
+    list.push_back({{"id", n.id},
+                    {"when", n.when.ToIso()},
+                    {"title", n.title},
+                    {"text", n.text},
+                    {"accent", {n.accent.r, n.accent.g, n.accent.b, n.accent.a}}});
+  nlohmann::json document = {
+      {"about", "Reminders the game will show at these local times; rewritten by the game, safe to delete."},
+      {"reminders", list}};
+  return document.dump(2) + "\n";
+}
+
+bool DesktopNotifications::FromRecord(const std::string& text, std::vector<LocalNotification>& pending) {
+  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+  if (!document.is_object() || !document.contains("reminders") || !document["reminders"].is_array()) return false;
+  std::vector<LocalNotification> read;
+  for (const auto& entry : document["reminders"]) {
+    LocalNotification n;
+    if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer() || !entry.contains("when") ||
+        !entry["when"].is_string() || !DateTime::ParseIso(entry["when"].get<std::string>(), n.when))
+      return false;
+    n.id = entry["id"].get<int>();
+    if (entry.contains("title") && entry["title"].is_string()) n.title = entry["title"].get<std::string>();
+    if (entry.contains("text") && entry["text"].is_string()) n.text = entry["text"].get<std::string>();
+    if (const auto accent = entry.find("accent"); accent != entry.end() && accent->is_array() && accent->size() == 4) {
+      float c[4];
+      for (std::size_t i = 0; i < 4; ++i) c[i] = (*accent)[i].is_number() ? (*accent)[i].get<float>() : 1.0f;
+      n.accent = Color(c[0], c[1], c[2], c[3]);
+    }
+    read.push_back(std::move(n));
+  }
+  pending = std::move(read);
+  return true;
+}
+
+void DesktopNotifications::Record() const {
+  if (recordFile_.empty()) return;
+  std::string error;
+  if (!WriteFileAtomically(RealFileSystem(), recordFile_, ToRecord(pending_), error))
+    LogWarning("notifications: the schedule could not be recorded in " + recordFile_ + ": " + error);
+}
+
+void DesktopNotifications::TakeUpRecord() {
+  std::string text, error;
+  const ReadStatus status = RealFileSystem().Read(recordFile_, text, error);
+  if (status == ReadStatus::NotFound) return;
+  if (status == ReadStatus::Failed) {
+    LogWarning("notifications: cannot read " + recordFile_ + " (" + error + "); it is left as it is");
+    recordFile_.clear();  // never write over what could not be read
+    return;
+  }
+  if (FromRecord(text, pending_)) {
+    Sort();
+    return;
+  }
+  const std::string kept = SetAsideUnreadable(RealFileSystem(), recordFile_, error);
+  LogWarning("notifications: " + recordFile_ + " is not a reminder schedule" +
+             (kept.empty() ? "; it could not be set aside (" + error + ")" : "; kept as " + kept));
+  if (kept.empty()) recordFile_.clear();
+}
 
 Notifications& LocalNotifications() { return *Instance(); }
 
