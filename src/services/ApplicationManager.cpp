@@ -133,14 +133,19 @@ void ApplicationManager::PingGoogle(const std::string& url, std::chrono::millise
     AnalyticsManager::NetworkUseable(false);
     return;
   }
+  if (!NetworkProbe::IsProbeAddress(url)) {
+    engine::LogWarning("network probe: \"" + url + "\" is not an http or https address; the network counts as off");
+    AnalyticsManager::NetworkUseable(false);
+    return;
+  }
   probe_ = std::make_unique<NetworkProbe>(url, timeout);
   probe_->Start();
-  if (probe_->Outcome()) FinishProbe();  // refused before any request
 }
 
 void ApplicationManager::FinishProbe() {
+  // A network that does not answer is the player's situation, not a fault
+  // of the game: it goes to analytics only.
   const bool on = *probe_->Outcome();
-  if (!probe_->Detail().empty()) engine::LogInfo("network probe: " + probe_->Detail());
   probe_.reset();  // the worker has ended: joining is immediate
   AnalyticsManager::NetworkUseable(on);
 }
