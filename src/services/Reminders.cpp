@@ -2,6 +2,7 @@
 
 #include "core/LanguageService.h"
 #include "data/GameData.h"
+#include "engine/base/Log.h"
 
 namespace Reminders {
 
@@ -32,7 +33,9 @@ void OnLeave() {
   if (!Wanted(GameData::stats().played, GameData::Notification())) return;
   engine::Notifications& notifications = engine::LocalNotifications();
   notifications.CancelAll();
-  for (const auto& reminder : Plan(engine::DeviceTime().Now())) notifications.Schedule(reminder);
+  const auto plan = Plan(engine::DeviceTime().Now());
+  for (const auto& reminder : plan) notifications.Schedule(reminder);
+  engine::LogInfo("reminders: " + std::to_string(plan.size()) + " scheduled, the first for " + plan.front().when.ToIso());
 }
 
 void OnReturn() { engine::LocalNotifications().CancelAll(); }

@@ -1,12 +1,14 @@
 #include "engine/platform/Notifications.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/DataReadOnly.h"
 #include "engine/prefs/FileSystem.h"
 
 namespace engine {
@@ -19,6 +21,9 @@ std::unique_ptr<Notifications>& Instance() {
   }();
   return instance;
 }
+
+// Colour channels to three decimals, so the record reads 0.6 and not 0.6000000238.
+double Rounded(float channel) { return std::round(static_cast<double>(channel) * 1000.0) / 1000.0; }
 
 }  // namespace
 
@@ -39,8 +44,6 @@ void DesktopNotifications::Schedule(const LocalNotification& notification) {
   std::erase_if(pending_, [&](const LocalNotification& n) { return n.id == notification.id; });
   pending_.push_back(notification);
   Sort();
-  LogInfo("notifications: #" + std::to_string(notification.id) + " at " + notification.when.ToIso() + ": " +
-          notification.title + " - " + notification.text);
   Record();
 }
 
@@ -82,7 +85,7 @@ std::string DesktopNotifications::ToRecord(const std::vector<LocalNotification>&
                     {"when", n.when.ToIso()},
                     {"title", n.title},
                     {"text", n.text},
-                    {"accent", {n.accent.r, n.accent.g, n.accent.b, n.accent.a}}});
+                    {"accent", {Rounded(n.accent.r), Rounded(n.accent.g), Rounded(n.accent.b), Rounded(n.accent.a)}}});
   nlohmann::json document = {
       {"about", "Reminders the game will show at these local times; rewritten by the game, safe to delete."},
       {"reminders", list}};
@@ -113,7 +116,9 @@ bool DesktopNotifications::FromRecord(const std::string& text, std::vector<Local
 }
 
 void DesktopNotifications::Record() const {
-  if (recordFile_.empty()) return;
+  // A second copy of the game on the same folder writes nothing (it said so
+  // once at start); the first copy's record stands.
+  if (recordFile_.empty() || DataReadOnly()) return;
   std::string error;
   if (!WriteFileAtomically(RealFileSystem(), recordFile_, ToRecord(pending_), error))
     LogWarning("notifications: the schedule could not be recorded in " + recordFile_ + ": " + error);
