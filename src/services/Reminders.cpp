@@ -31,10 +31,8 @@ std::vector<engine::LocalNotification> Plan(const engine::DateTime& now) {
 
 void OnLeave() {
   if (!Wanted(GameData::stats().played, GameData::Notification())) return;
-  engine::Notifications& notifications = engine::LocalNotifications();
-  notifications.CancelAll();
   const auto plan = Plan(engine::DeviceTime().Now());
-  for (const auto& reminder : plan) notifications.Schedule(reminder);
+  engine::LocalNotifications().ReplaceAll(plan);
   engine::LogInfo("reminders: " + std::to_string(plan.size()) + " scheduled, the first for " + plan.front().when.ToIso());
 }
 

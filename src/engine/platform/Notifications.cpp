@@ -60,6 +60,16 @@ void DesktopNotifications::CancelAll() {
   Record();
 }
 
+void DesktopNotifications::ReplaceAll(const std::vector<LocalNotification>& notifications) {
+  pending_.clear();
+  for (const auto& notification : notifications) {
+    std::erase_if(pending_, [&](const LocalNotification& n) { return n.id == notification.id; });
+    pending_.push_back(notification);
+  }
+  Sort();
+  Record();
+}
+
 std::vector<LocalNotification> DesktopNotifications::Pending() const { return pending_; }
 
 void DesktopNotifications::DeliverDue(const DateTime& now) {

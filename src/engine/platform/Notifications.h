@@ -33,6 +33,11 @@ class Notifications {
   virtual void Schedule(const LocalNotification& notification) = 0;
   virtual void Cancel(int id) = 0;
   virtual void CancelAll() = 0;
+  // Cancels all, then schedules these.
+  virtual void ReplaceAll(const std::vector<LocalNotification>& notifications) {
+    CancelAll();
+    for (const auto& notification : notifications) Schedule(notification);
+  }
   // Pending notifications, soonest first.
   virtual std::vector<LocalNotification> Pending() const = 0;
   // Shows, and removes, every pending notification due at `now`. A system
@@ -53,6 +58,8 @@ class DesktopNotifications final : public Notifications {
   void Schedule(const LocalNotification& notification) override;
   void Cancel(int id) override;
   void CancelAll() override;
+  // One write of the record for the whole change.
+  void ReplaceAll(const std::vector<LocalNotification>& notifications) override;
   std::vector<LocalNotification> Pending() const override;
   void DeliverDue(const DateTime& now) override;
 
