@@ -121,7 +121,9 @@ void Select(LanguageState& state, int id) {
   if (state.selected && state.current == id) return;
   state.selected = true;
   state.current = id;
-  engine::Prefs().SetInt(LanguageService::kLanguageKey, id);
+  engine::Preferences& prefs = engine::Prefs();
+  if (!prefs.HasKey(LanguageService::kLanguageKey) || prefs.GetInt(LanguageService::kLanguageKey, -1) != id)
+    prefs.SetInt(LanguageService::kLanguageKey, id);
   state.table = LoadTable(state.assetsDirectory, *language);
   state.reportedMissing.clear();
   EventManager::TriggerEvent(LanguageService::kLanguageChange);

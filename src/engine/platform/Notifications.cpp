@@ -99,7 +99,7 @@ std::string DesktopNotifications::ToRecord(const std::vector<LocalNotification>&
   nlohmann::json document = {
       {"about", "Reminders the game will show at these local times; rewritten by the game, safe to delete."},
       {"reminders", list}};
-  return document.dump(2) + "\n";
+  return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 bool DesktopNotifications::FromRecord(const std::string& text, std::vector<LocalNotification>& pending) {
@@ -116,7 +116,10 @@ bool DesktopNotifications::FromRecord(const std::string& text, std::vector<Local
     if (entry.contains("text") && entry["text"].is_string()) n.text = entry["text"].get<std::string>();
     if (const auto accent = entry.find("accent"); accent != entry.end() && accent->is_array() && accent->size() == 4) {
       float c[4];
-      for (std::size_t i = 0; i < 4; ++i) c[i] = (*accent)[i].is_number() ? (*accent)[i].get<float>() : 1.0f;
+      for (std::size_t i = 0; i < 4; ++i) {
+        const double channel = (*accent)[i].is_number() ? (*accent)[i].get<double>() : 1.0;
+        c[i] = static_cast<float>(channel >= 0.0 && channel <= 1.0 ? channel : 1.0);  // NaN too
+      }
       n.accent = Color(c[0], c[1], c[2], c[3]);
     }
     read.push_back(std::move(n));
