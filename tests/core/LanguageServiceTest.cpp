@@ -119,6 +119,7 @@ TEST_F(LanguageServiceTest, FillsPlaceholdersWithTextsAndNumbers) {
   } cases[] = {
       {"{0} of {1}", {"3", "5"}, "3 of 5"},
       {"{1}{0}{1}", {"a", "b"}, "bab"},
+      {"{0}{1}", {"{1}", "x"}, "{1}x"},  // an argument is never filled in itself
       {"{0} and {2}", {"x"}, "x and {2}"},
       {"{} {x} {-1} {0", {"x"}, "{} {x} {-1} {0"},
       {"no placeholders", {"x"}, "no placeholders"},
