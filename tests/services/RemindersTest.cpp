@@ -60,7 +60,7 @@ TEST_F(RemindersTest, EachReminderIsAtEightInTheEveningOfItsDay) {
   }
   EXPECT_EQ(pending[5].when.ToIso(), "2027-01-08T20:00:00") << "across the year's end";
   EXPECT_NE(pending[0].text, "Notification0") << "a real text";
-  // Before 20:00 the first one is the same evening... of tomorrow: d starts at 1.
+  // Left in the morning, the first is still tomorrow evening's: the days start at 1.
   EXPECT_EQ(Reminders::Plan({2026, 12, 24, 8, 0, 0})[0].when.ToIso(), "2026-12-25T20:00:00");
 }
 
