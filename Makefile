@@ -24,8 +24,10 @@ build-test: deps
 	cmake -S . -B $(TEST_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCARROM_SANITIZE=ON -DCARROM_WERROR=ON -DCARROM_TESTS=ON -DCARROM_BENCH=OFF
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
+# CARROM_OFFLINE=1: the tests never send the game's network probe out (the
+# probe's own tests answer it from a server on 127.0.0.1).
 test: build-test
-	cd $(TEST_DIR) && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(TEST_DIR) && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen CARROM_OFFLINE=1 ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz
 
 # Every fuzz target for FUZZ_SECONDS each (a short run in `make test`; e.g.

@@ -17,7 +17,8 @@ if(CARROM_SANITIZE)
 endif()
 target_include_directories(carrom_options INTERFACE "${CMAKE_SOURCE_DIR}/src")
 target_compile_definitions(carrom_options INTERFACE
-  CARROM_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+  CARROM_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
+  CARROM_VERSION="${PROJECT_VERSION}")
 
 # carrom_library(NAME SOURCES a.cpp b.cpp LINK dep1 dep2)
 function(carrom_library name)
@@ -27,6 +28,9 @@ function(carrom_library name)
 endfunction()
 
 # carrom_test(NAME SOURCES a_test.cpp LINK lib1 lib2)
+# Tests never reach the public network: CARROM_OFFLINE=1 keeps the game's
+# network probe from sending its request (the probe's own tests use a
+# server of their own on 127.0.0.1).
 # Each test executable is one CTest entry per test case.
 function(carrom_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
@@ -35,7 +39,7 @@ function(carrom_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;CARROM_ASSETS_DIR=${CMAKE_SOURCE_DIR}/assets")
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen;CARROM_ASSETS_DIR=${CMAKE_SOURCE_DIR}/assets;CARROM_OFFLINE=1")
 endfunction()
 
 # carrom_bench(NAME SOURCES a_bench.cpp LINK lib1)

@@ -8,6 +8,8 @@ packages=(
   libclang-rt-dev  # libFuzzer and the sanitizer runtimes for clang (only recommended by clang)
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev
+  libcurl4-openssl-dev  # the network probe's web request
+  libnotify-dev         # due reminders on the desktop (optional at build time)
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-lohit-deva
 )

@@ -18,9 +18,6 @@
 
 #include "core/ComponentSingleton.h"
 #include "data/GameData.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/EffectPlayer.h"
-#include "game/TableSound.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/Script.h"
@@ -31,6 +28,7 @@
 #include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DeviceClock.h"
+#include "services/SoundManager.h"
 #include "ui/QuitRequest.h"
 #include "ui/Scenes.h"
 #include "ui/StartUp.h"
@@ -139,14 +137,10 @@ int main(int argc, char** argv) {
     return std::string(front != nullptr ? PopupTypeName(front->kind) : "none");
   });
 
-  // Sounds by clip name; the player's sound setting silences them all.
-  engine::Audio& audio = app.GetAudio();
-  TableSound::SetPlayer([&audio](const std::string& name, float volume) {
-    if (GameData::Sound()) audio.PlayOneShot("AudioClip/" + name, volume);
-  });
-  UiSound::SetPlayer([&audio](const std::string& name) {
-    if (GameData::Sound()) audio.Ui().Play("AudioClip/" + name);
-  });
+  // Sounds by clip name, the table's too; the player's sound setting
+  // silences them all.
+  SoundManager::UseAudio(app.GetAudio());
+  UiSound::SetPlayer([](const std::string& name) { SoundManager::PlayUISound(name); });
 
   StartUpOptions startUp;
   if (!options.mode.empty()) startUp.mode = ModeOption(options.mode);
@@ -157,7 +151,7 @@ int main(int argc, char** argv) {
   const int status = app.Run(options.script.empty() ? nullptr : &script);
   if (!app.ScriptError().empty()) Fail(options.script + ": " + app.ScriptError(), status);
   // The app (and its audio device) goes before the process-wide players do.
-  TableSound::SetPlayer({});
+  SoundManager::Uninstall();
   UiSound::SetPlayer({});
   return status;
 }

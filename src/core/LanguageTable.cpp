@@ -14,7 +14,8 @@ void MergeLanguageTable(const nlohmann::json& document, const std::string& resou
     if (!value.is_string()) {
       engine::LogWarning(resource + ": the text of \"" + key + "\" is not a string; ignored");
     } else if (!table.emplace(key, value.get<std::string>()).second) {
-      engine::LogWarning(resource + ": \"" + key + "\" is already defined; the first text is kept");
+      // The first text is kept.
+      engine::LogWarning("Duplicate string : " + key + " " + value.get<std::string>() + " (" + resource + ")");
     }
   }
 }

@@ -1,69 +1,57 @@
 #include "ui/AppServices.h"
 
-#include "core/EventManager.h"
 #include "core/LanguageService.h"
-#include "core/ShareClass.h"
+#include "core/LanguageText.h"
 #include "data/AnalyticsManager.h"
-#include "data/GameData.h"
-#include "engine/base/Log.h"
+#include "engine/node/Node.h"
 #include "engine/node/Text.h"
 #include "engine/prefs/Preferences.h"
-#include "ui/popup/UiSound.h"
+#include "services/ApplicationManager.h"
+#include "services/RatePrompt.h"
+#include "services/SoundManager.h"
+
 
 namespace app_services {
 
-namespace {
-constexpr const char* kHasRate = "HasRate";
+void PlaySound(const std::string& name) { SoundManager::PlayOneShot(name); }
+
+void PlayUiClick(int uiafx) {
+  if (uiafx < 0 || uiafx > 4) uiafx = 0;
+  SoundManager::PlayUISoundEffect(static_cast<UIAFX>(uiafx));
 }
 
-void PlaySound(const std::string& name) { UiSound::Play(name); }
-
-void PlayUiClick(int uiafx) { UiSound::Play(uiafx == 3 ? "play" : uiafx == 4 ? "subpage" : "click"); }
-
 std::string Text(const std::string& key, const std::vector<std::string>& args) {
-  std::string text = LanguageService::GetStringByKey(key);
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string mark = "{" + std::to_string(i) + "}";
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + args[i].size()))
-      text.replace(at, mark.size(), args[i]);
-  }
-  return text;
+  return LanguageService::Format(LanguageService::GetStringByKey(key), args);
 }
 
 void BindText(engine::Text& text, const std::string& key, const std::vector<std::string>& args, bool upper) {
-  std::string shown = Text(key, args);
-  if (upper)
-    for (char& c : shown)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  text.SetText(shown);
+  LanguageText& label = LanguageText::Attach(text.GetNode(), key, upper);
+  label.SetArgs(args);
+  label.Refresh();
 }
 
-int CurrentLanguage() { return 0; }
+int CurrentLanguage() { return LanguageService::CurrentLanguage(); }
 
-void SetLanguage(int language) { engine::LogInfo("language " + std::to_string(language) + " chosen"); }
+void SetLanguage(int language) { LanguageService::SetCurrentLanguage(language); }
 
-void SendSupportMail() { engine::LogInfo("support mail requested"); }
-
-void OpenStorePage() { engine::LogInfo("store page requested"); }
-
-void OpenPrivacyPage() { engine::LogInfo("privacy page requested"); }
-
-bool TakeRatingTurn() {
-  engine::Preferences& prefs = engine::Prefs();
-  if (prefs.HasKey(kHasRate)) return false;
-  const Stats& s = GameData::stats();
-  if (!(s.played > 2 || (s.played == 2 && s.won >= 1))) return false;
-  prefs.SetInt(kHasRate, 1);
-  return true;
+void SendSupportMail() {
+  if (ApplicationManager* app = ApplicationManager::Instance()) app->Send();
 }
 
-bool RatingPending() { return !engine::Prefs().HasKey(kHasRate); }
+void OpenStorePage() {
+  if (ApplicationManager* app = ApplicationManager::Instance()) app->JumpToGoogle();
+}
+
+void OpenPrivacyPage() {
+  if (ApplicationManager* app = ApplicationManager::Instance()) app->PrivacyPolicy();
+}
+
+bool TakeRatingTurn() { return RatePrompt::Open(); }
+
+bool RatingPending() { return !engine::Prefs().HasKey(RatePrompt::kHasRate); }
 
 void ReportRating(int stars) { AnalyticsManager::RateStar(stars); }
 
-void SetTestMode(bool on) {
-  ShareClass::isTest = on;
-  EventManager::TriggerEvent("TestModeChange");
-}
+void SetTestMode(bool on) { ::SetTestMode(on); }
 
 }  // namespace app_services

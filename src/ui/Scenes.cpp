@@ -4,7 +4,8 @@
 #include "ui/GameScene.h"
 #include "ui/PracticeScene.h"
 #include "ui/Splash.h"
-#include "ui/scene/BackKeyRoute.h"
+#include "services/ApplicationManager.h"
+#include "ui/scene/SceneManager.h"
 
 namespace {
 
@@ -23,7 +24,10 @@ const SceneEntry kScenes[] = {
 
 void RegisterScenes(engine::SceneTree& tree) {
   for (const auto& scene : kScenes) tree.RegisterScene(scene.name, scene.build);
-  back_key_route::Install(tree);
+  // The app manager hands the back key to the scene manager once a frame,
+  // whichever scene is loaded.
+  ApplicationManager::SetBackKeyHandler(&SceneManager::OnESCBtnClick);
+  ApplicationManager::Instance();
 }
 
 std::vector<std::string> SceneNames() {

@@ -1,12 +1,14 @@
 #include "ui/StartUp.h"
 
 #include "ai/AI.h"
+#include "core/LanguageService.h"
 #include "core/ShareClass.h"
 #include "data/AnalyticsManager.h"
 #include "data/GameData.h"
 #include "engine/base/ProcessReset.h"
-#include "engine/platform/Connectivity.h"
 #include "engine/prefs/Preferences.h"
+#include "services/ApplicationManager.h"
+#include "ui/QuitRequest.h"
 
 namespace {
 
@@ -40,7 +42,14 @@ void StartUp::Run(const StartUpOptions& options) {
   // Read before GameData::Init, which sets the mark.
   state.firstEntry = !prefs.HasKey(kFirstEnterGame);
   GameData::Init();
-  AnalyticsManager::NetworkConnect(engine::NetworkConnectivity().IsReachable());
+  LanguageService::Init();
+  // The app services live for the whole run: the tick, the back key, the
+  // reminders and the network checks.
+  ApplicationManager::SetQuitFunction(QuitRequest::Request);
+  if (ApplicationManager* app = ApplicationManager::Instance()) {
+    AnalyticsManager::NetworkConnect(app->IsInternetAvailable());
+    app->PingGoogle();
+  }
 
   if (options.mode) {
     // A table opened straight from the command line plays the nine-piece game.

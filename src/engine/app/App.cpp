@@ -23,6 +23,8 @@
 #include "engine/node/Text.h"
 #include "engine/node/TextMeasure.h"
 #include "engine/node/Utf8.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/FrameLoop.h"
@@ -89,6 +91,7 @@ App::~App() {
   audio_.reset();
   SetTextMeasurer(nullptr);
   SetImageSizeSource(nullptr);
+  SetScreenPixelsSource(nullptr);
   imageSizes_.reset();
   assets_.reset();
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
@@ -146,6 +149,12 @@ bool App::Init(std::string& error) {
     }
   }
 
+  SetScreenPixelsSource([this] {
+    ScreenSize size{config_.windowWidth, config_.windowHeight};
+    if (window_) SDL_GetWindowSizeInPixels(static_cast<SDL_Window*>(window_), &size.width, &size.height);
+    return size;
+  });
+
   if (sound) PreferReachableAudioDrivers();
   audio_ = std::make_unique<Audio>(*assets_, Audio::kDefaultOneShotChannels, sound);
   GameTime().SetTimeScale(config_.timeScale);
@@ -190,6 +199,17 @@ void App::PollEvents() {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_RESTORED)
           renderer_->Invalidate();
+        // A minimised or left window is the desktop's "the app went to the background".
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+          ReportAppForeground(false);
+        else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+          ReportAppForeground(true);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        ReportAppForeground(false);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        ReportAppForeground(true);
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:

@@ -11,6 +11,10 @@
 // device unless its environment names a real one (SDL_AUDIODRIVER=disk
 // records the mix into a file), so it starts and ends without waiting on one.
 //
+// The window being minimised or losing focus, and the phone's background
+// events, are reported to engine::ReportAppForeground (AppLifecycle.h); the
+// window's size in pixels to engine::ScreenPixels (DeviceInfo.h).
+//
 // SIGINT (Ctrl-C) and SIGTERM stop a run at the next frame, windowed or
 // headless, through the normal quit path; Run then returns 128 + the signal
 // (130, 143), as a shell reports a command it interrupted. A second signal

@@ -6,8 +6,10 @@
 
 namespace engine {
 
-// Lower-case ISO 639 code of the first preferred locale ("en", "hi"); "en"
-// when the system names none.
+// Lower-case ISO 639 code of the language the player reads ("en", "hi"):
+// on a Linux desktop from LC_ALL, LC_MESSAGES, LANG and LANGUAGE as gettext
+// weighs them, elsewhere SDL's first preferred locale; "en" when the system
+// names none or a C/POSIX locale is set.
 std::string DeviceLanguage();
 
 // The English name of a language code ("hi" → "Hindi"), as the language

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Connectivity.h"
 #include "engine/platform/DataDirectory.h"
@@ -87,15 +88,31 @@ TEST(DataDirectory, OverrideThenEnvironmentThenPerUserFolder) {
   std::filesystem::remove_all(root);
 }
 
-TEST(DeviceLanguage, FollowsThePreferredLocale) {
+TEST(DeviceLanguage, ReadsTheLocaleAsTheDesktopsProgramsDo) {
   struct Case {
+    const char* all;
+    const char* messages;
     const char* lang;
+    const char* language;
     const char* code;
-  } cases[] = {{"hi_IN.UTF-8", "hi"}, {"en_US.UTF-8", "en"}, {"C", "en"}};
-  ScopedEnv language("LANGUAGE", nullptr);
+  } cases[] = {
+      {nullptr, nullptr, "hi_IN.UTF-8", nullptr, "hi"},
+      {nullptr, nullptr, "en_US.UTF-8", nullptr, "en"},
+      {nullptr, nullptr, "C", nullptr, "en"},
+      {nullptr, nullptr, "C.UTF-8", "hi", "en"},  // LANGUAGE counts only beside a real locale
+      {"hi_IN.UTF-8", nullptr, "en_US.UTF-8", nullptr, "hi"},
+      {nullptr, "hi_IN", "en_US.UTF-8", nullptr, "hi"},
+      {"POSIX", "hi_IN", "hi_IN", nullptr, "en"},
+      {nullptr, nullptr, "en_GB.UTF-8", "hi_IN:en", "hi"},
+      {nullptr, nullptr, "hi_IN.UTF-8", ":en_US", "en"},
+      {nullptr, nullptr, "hi_IN.UTF-8", "", "hi"},
+      {"", "", "", nullptr, "en"},
+  };
   for (const auto& c : cases) {
-    ScopedEnv lang("LANG", c.lang);
-    EXPECT_EQ(DeviceLanguage(), c.code) << c.lang;
+    ScopedEnv all("LC_ALL", c.all), messages("LC_MESSAGES", c.messages), lang("LANG", c.lang),
+        language("LANGUAGE", c.language);
+    EXPECT_EQ(DeviceLanguage(), c.code) << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " "
+                                        << (c.lang ? c.lang : "-") << " " << (c.language ? c.language : "-");
   }
   EXPECT_EQ(LanguageEnglishName("hi"), "Hindi");
   EXPECT_EQ(LanguageEnglishName("en"), "English");
@@ -134,6 +151,69 @@ TEST(Notifications, ScheduleReplacesByIdCancelsAndResets) {
   notifications.Schedule({3, {2026, 3, 9, 20, 0, 0}, "Carrom", "x", Color::White()});
   ResetProcessState();
   EXPECT_TRUE(LocalNotifications().Pending().empty());
+}
+
+TEST(Notifications, TheDesktopRecordsTheScheduleAndShowsWhatFallsDue) {
+  const auto folder = std::filesystem::temp_directory_path() / ("carrom-reminders-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string record = (folder / "reminders.json").string();
+  {
+    DesktopNotifications desktop(record);
+    desktop.Schedule({2, {2026, 12, 26, 20, 0, 0}, "Carrom", "हिंदी \"text\"", Color(0.0f, 0.6f, 1.0f)});
+    desktop.Schedule({1, {2026, 12, 25, 20, 0, 0}, "Carrom", "first", Color::White()});
+  }
+  // A later start takes the recorded schedule up.
+  DesktopNotifications desktop(record);
+  auto pending = desktop.Pending();
+  ASSERT_EQ(pending.size(), 2u);
+  EXPECT_EQ(pending[0].text, "first");
+  EXPECT_EQ(pending[1].text, "हिंदी \"text\"");
+  EXPECT_FLOAT_EQ(pending[1].accent.g, 0.6f);
+
+  std::vector<std::string> shown;
+  desktop.SetPresenter([&](const LocalNotification& n) {
+    shown.push_back(n.text);
+    return true;
+  });
+  desktop.DeliverDue({2026, 12, 25, 19, 59, 59});
+  EXPECT_TRUE(shown.empty());
+  desktop.DeliverDue({2026, 12, 25, 20, 0, 0});
+  EXPECT_EQ(shown, std::vector<std::string>{"first"});
+  EXPECT_EQ(DesktopNotifications(record).Pending().size(), 1u) << "the record follows";
+  desktop.CancelAll();
+  EXPECT_TRUE(DesktopNotifications(record).Pending().empty());
+
+  // A record that makes no sense is kept aside, never lost or trusted.
+  std::ofstream(record) << "{ not a schedule";
+  std::vector<std::string> warnings;
+  const LogSink previous = SetLogSink([&](LogLevel, const std::string& line) { warnings.push_back(line); });
+  DesktopNotifications fresh(record);
+  SetLogSink(previous);
+  EXPECT_TRUE(fresh.Pending().empty());
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("kept as"), std::string::npos) << warnings[0];
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    kept += entry.path().filename().string().find("reminders.json.corrupt-") == 0;
+  EXPECT_EQ(kept, 1);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(AppLifecycle, ListenersHearEachChangeOnce) {
+  ResetProcessState();
+  std::vector<bool> heard;
+  const int id = AddAppLifecycleListener([&](bool foreground) { heard.push_back(foreground); });
+  EXPECT_TRUE(AppInForeground());
+  ReportAppForeground(true);
+  ReportAppForeground(false);
+  ReportAppForeground(false);  // minimised and unfocused at once
+  ReportAppForeground(true);
+  RemoveAppLifecycleListener(id);
+  ReportAppForeground(false);
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+  ResetProcessState();
+  EXPECT_TRUE(AppInForeground());
 }
 
 }  // namespace
