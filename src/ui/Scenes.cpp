@@ -4,6 +4,7 @@
 #include "ui/GameScene.h"
 #include "ui/PracticeScene.h"
 #include "ui/Splash.h"
+#include "ui/match/MatchScene.h"
 #include "ui/scene/BackKeyRoute.h"
 
 namespace {
@@ -17,6 +18,7 @@ const SceneEntry kScenes[] = {
     {Splash::kSceneName, &Splash::BuildScene},
     {PracticeScene::kSceneName, &PracticeScene::BuildScene},
     {GameScene::kSceneName, &GameScene::BuildScene},
+    {Match::kSceneName, &Match::BuildScene},
 };
 
 }  // namespace
