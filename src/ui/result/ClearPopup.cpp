@@ -163,10 +163,11 @@ Popup& ClearPopup::Build(Node& parent) {
   popup.rematchText_ = popup.rematchBtn_->GetNode().Find("Label")->GetComponent<engine::Text>();
   popup.backBtn_ = &popup_widgets::AddButton(root, "Home", app_services::Text("Home"), {230, -780}, {400, 140},
                                              ButtonStyle::Red);
+  popup.Wire();
   return popup;
 }
 
-void ClearPopup::Awake() {
+void ClearPopup::Wire() {
   responseESC = true;
   rematchBtn_->onClick.AddListener([this] {
     app_services::PlayUiClick(0);

@@ -64,11 +64,12 @@ class ClearPopup : public Popup {
   bool RematchUsable() const;
 
  protected:
-  void Awake() override;
   void AfterPopupHide() override;
   void OnDestroy() override;
 
  private:
+  // The buttons' handlers, once the nodes exist (Build).
+  void Wire();
   void SetUp();
   engine::Routine RewardAnimation();
   engine::Routine RematchDecision();
