@@ -44,13 +44,12 @@ engine::Text& Label(Node& parent, const char* name, const std::string& text, Vec
 
 std::string FeeText(int amount) { return GameData::GetPledgeStr(static_cast<float>(std::max(0, amount))); }
 
-// One side's portrait: plate, avatar (clipped for the roll), frame, name
-// and level; returns the avatar's holder.
+// One side's plate; the callers put the avatar, frame, name and level on it.
 Node& Portrait(Node& parent, const char* name, Vector2 at) {
   Node& side = parent.AddChild(name);
   side.SetLocalPosition(at);
-  side.SetSize({420, 560});
-  hud_build::AddImage(side, "Plate", "Sprites/Result/PortraitPlate", {0, 0}, {420, 560});
+  side.SetSize({400, 540});
+  hud_build::AddImage(side, "Plate", "Sprites/Result/PortraitPlate", {0, 0}, {400, 540});
   return side;
 }
 
@@ -63,11 +62,11 @@ void Match::BuildScene(Node& root) {
   Match& m = canvas.AddComponent<Match>();
 
   m.modeText_ = &Label(canvas, "Mode", "", {0, 800}, {800, 110}, 80, hud_build::kGold);
-  hud_build::AddImage(canvas, "Versus", "Sprites/Match/Versus", {0, 300}, {170, 170});
+  hud_build::AddImage(canvas, "Versus", "Sprites/Match/Versus", {0, 300}, {100, 100});
 
   // The player.
   Node& player = Portrait(canvas, "Player", {-260, 300});
-  hud_build::AddImage(player, "Icon", GameData::Avatar(), {0, 70}, {230, 230});
+  hud_build::AddImage(player, "Icon", GameData::Avatar(), {0, 70}, {230, 230}).SetFill(engine::FillMethod::Disc);
   hud_build::AddImage(player, "Frame", GameData::Frame(), {0, 70}, {290, 290});
   m.playerNameText_ = &Label(player, "Name", "", {0, -130}, {380, 70}, 44, hud_build::kCream);
   hud_build::AddImage(player, "LevelBadge", "Sprites/Result/LevelBadge", {0, -215}, {220, 70});
@@ -82,6 +81,8 @@ void Match::BuildScene(Node& root) {
   m.roll_ = &roll;
   m.icon1_ = &hud_build::AddImage(roll, "Icon1", "Sprites/Avatar/0", {0, 0}, {230, 230});
   m.icon2_ = &hud_build::AddImage(roll, "Icon2", "Sprites/Avatar/1", {0, kRollHeight}, {230, 230});
+  m.icon1_->SetFill(engine::FillMethod::Disc);
+  m.icon2_->SetFill(engine::FillMethod::Disc);
   Node& details = opponent.AddChild("Details");
   details.SetSize({420, 560});
   m.opponentFrameCg_ = &details;
@@ -123,8 +124,8 @@ void Match::BuildScene(Node& root) {
                                                   {360, 130}, popup_widgets::ButtonStyle::Red);
   m.backBtn_ = &back;
   Node& ring = back.GetNode().AddChild("Countdown");
-  ring.SetLocalPosition({-240, 0});
-  ring.SetSize({110, 110});
+  ring.SetLocalPosition({-250, 0});
+  ring.SetSize({100, 100});
   auto& ringImage = ring.AddComponent<engine::Image>(std::string("Sprites/Table/CountDownRing"));
   ringImage.SetFill(engine::FillMethod::Radial360);
   ringImage.SetRaycastTarget(false);

@@ -97,8 +97,8 @@ void ClearPopup::Open(bool playerWon) {
 Popup& ClearPopup::Build(Node& parent) {
   Node& root = parent.AddChild("Clear");
   root.SetSize({1080, 1920});
-  // Taps anywhere on the screen stay on it.
-  root.AddComponent<engine::Image>().SetColor(Color{0, 0, 0, 0.01f});
+  // Taps anywhere on the screen stay on it; the finished board shows dimly.
+  root.AddComponent<engine::Image>().SetColor(Color{0.06f, 0.02f, 0.01f, 0.6f});
   ClearPopup& popup = root.AddComponent<ClearPopup>();
 
   popup.rays_ = &root.AddChild("Rays");
@@ -119,7 +119,7 @@ Popup& ClearPopup::Build(Node& parent) {
   // The bubble stays above the shade.
   popup.opponent_.dialog->SetAsLastSibling();
 
-  popup.levelUpText_ = &hud_build::AddText(root, "LevelUp", "", {0, -100}, {900, 80}, 52, hud_build::kGold);
+  popup.levelUpText_ = &hud_build::AddText(root, "LevelUp", "", {0, -190}, {900, 70}, 52, hud_build::kGold);
   popup.levelUpText_->SetFont("Bold");
   popup.levelUpText_->SetOutline(hud_build::kInk);
   popup.levelUpText_->SetFit(true);

@@ -15,6 +15,7 @@ ClearPortrait ClearPortrait::Build(engine::Node& parent, const std::string& name
   p.root = &root;
   hud_build::AddImage(root, "Plate", "Sprites/Result/PortraitPlate", {0, 0}, {420, 560});
   p.iconImg = &hud_build::AddImage(root, "Icon", "Sprites/Avatar/0", {0, 70}, {230, 230});
+  p.iconImg->SetFill(engine::FillMethod::Disc);  // a square portrait in a round frame
   p.frameImg = &hud_build::AddImage(root, "Frame", "Sprites/Frame/0", {0, 70}, {290, 290});
   p.nameText = &hud_build::AddText(root, "Name", "", {0, -130}, {380, 70}, 44, hud_build::kCream);
   p.nameText->SetFit(true);
@@ -29,13 +30,14 @@ ClearPortrait ClearPortrait::Build(engine::Node& parent, const std::string& name
   badge.AddComponent<engine::Image>(std::string("Sprites/Result/WinBadge")).SetRaycastTarget(false);
   p.win = &badge;
   engine::Node& dialog = root.AddChild("Dialog");
-  dialog.SetLocalPosition({bubbleLeft ? -90.0f : 90.0f, 400});
+  // Below the plate, its tail pointing up at the portrait.
+  dialog.SetLocalPosition({bubbleLeft ? -20.0f : 20.0f, -380});
   dialog.SetSize({460, 190});
   auto& bubble = dialog.AddComponent<engine::Image>(std::string("Sprites/Result/Bubble"));
   bubble.SetRaycastTarget(false);
-  if (bubbleLeft) bubble.SetFlip(true, false);
+  bubble.SetFlip(bubbleLeft, true);
   p.dialog = &dialog;
-  p.dialogText = &hud_build::AddText(dialog, "Text", "", {0, 14}, {400, 130}, 36, hud_build::kInk);
+  p.dialogText = &hud_build::AddText(dialog, "Text", "", {0, -14}, {400, 130}, 36, hud_build::kInk);
   p.dialogText->SetWrap(true);
   p.dialogText->SetFit(true);
   dialog.SetActive(false);

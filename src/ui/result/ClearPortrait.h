@@ -22,8 +22,8 @@ struct ClearPortrait {
   engine::Node* dialog = nullptr;  // the speech bubble
   engine::Text* dialogText = nullptr;
 
-  // `bubbleLeft`: the bubble's tail points down to the left (the opponent's
-  // bubble stands to the left of its portrait, the player's to the right).
+  // The bubble hangs below the plate; `bubbleLeft` moves it a little to the
+  // left (the opponent's, on the right of the screen) instead of the right.
   static ClearPortrait Build(engine::Node& parent, const std::string& name, engine::Vector2 position,
                              bool bubbleLeft);
   void Set(const std::string& name, const std::string& avatar, const std::string& frame, int level, bool winner);
