@@ -207,6 +207,18 @@ TEST_F(Result, TooFewCoinsForTheFeeAskForCoinsAndKeepTheButton) {
   EXPECT_EQ(GameData::Coin(), 499);
 }
 
+TEST_F(Result, LeavingTheTableBeforeTheEndForfeitsTheFeeAndGoesHome) {
+  PopupManager::Instance()->Show(PopupType::LeaveConfirm);
+  Click("Canvas/PopupRoot/LeaveConfirm/LeaveButton");
+  Step();
+  Step();
+  EXPECT_TRUE(AtHome());
+  EXPECT_EQ(GameData::StakeInPlay(), 0);
+  EXPECT_EQ(GameData::Coin(), 4500);
+  ReloadFromDisk();
+  EXPECT_EQ(GameData::StakeInPlay(), 0);
+}
+
 TEST_F(Result, HomeAndTheBackKeyGoHome) {
   for (bool button : {true, false}) {
     TearDown();
