@@ -281,7 +281,10 @@ void ClearPopup::FlyCoin(Node& start, Vector2 startOffset, Node& target, Vector2
 
 engine::Routine ClearPopup::RewardAnimation() {
   const bool won = win;
-  const int share = ShareClass::pledge / kCoinCount;
+  // What the decision paid, in twenty shares (stakes are multiples of 100,
+  // so they add up to the pot). A table without a stake in play paid
+  // nothing, and the coin display must not count up what was not paid.
+  const int share = (won ? settlement.coins : 0) / kCoinCount;
   chestRoot_->SetActive(won);
   coinRoot_->SetLocalScale(0.0f);
   chestRoot_->SetLocalScale(0.0f);
@@ -300,9 +303,9 @@ engine::Routine ClearPopup::RewardAnimation() {
   Node& target = won ? player_.iconImg->GetNode() : opponent_.iconImg->GetNode();
   for (int i = 0; i < kCoinCount; ++i) {
     const Vector2 offset{engine::GameRandom().Range(-0.5f, 0.0f) * 0.5f, engine::GameRandom().Range(0.0f, 1.0f) * 0.5f};
-    FlyCoin(*coinRoot_, {0, 20}, target, offset, true, engine::Ease::OutSine, [won, share] {
+    FlyCoin(*coinRoot_, {0, 20}, target, offset, true, engine::Ease::OutSine, [share] {
       app_services::PlaySound("matchCoin");
-      if (won) EventManager::TriggerEvent("RollCoinAnim", share);
+      if (share > 0) EventManager::TriggerEvent("RollCoinAnim", share);
     });
     co_await engine::WaitRealtime(0.075f);
   }

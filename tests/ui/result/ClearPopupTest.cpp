@@ -94,6 +94,14 @@ TEST_F(Result, AWinPaysThePotOnceAtTheDecisionEvenWhenReportedTwiceOrAfterAResta
   EXPECT_FLOAT_EQ(tree().Find("Canvas/PopupRoot/Clear/Home")->LocalScale().x, 1.0f);
 }
 
+TEST_F(Result, ATableWithoutAStakeInPlayShowsNoCoinsArrivingForTheWinner) {
+  GameData::ForfeitStakedMatch();  // as a table opened straight from the command line
+  Decide(true);
+  RunFor(5.0);
+  EXPECT_EQ(rolledCount_, 0);
+  EXPECT_EQ(GameData::Coin(), 4500);
+}
+
 TEST_F(Result, ALossPaysNothingAddsNoExperienceButIsSavedAndTheOpponentStaysAtNinetyNine) {
   AI::level = 99;
   AI::exp = ShareClass::UpgradeExp(99) - 10;
