@@ -97,8 +97,10 @@ void ClearPopup::Open(bool playerWon) {
 Popup& ClearPopup::Build(Node& parent) {
   Node& root = parent.AddChild("Clear");
   root.SetSize({1080, 1920});
-  // Taps anywhere on the screen stay on it; the finished board shows dimly.
-  root.AddComponent<engine::Image>().SetColor(Color{0.06f, 0.02f, 0.01f, 0.6f});
+  // Taps anywhere on the screen stay on it. Clear, so it costs no drawing:
+  // the popup mask already dims the finished board, and a second
+  // full-screen blend would double the cost of every frame.
+  root.AddComponent<engine::Image>().SetColor(Color{0, 0, 0, 0});
   ClearPopup& popup = root.AddComponent<ClearPopup>();
 
   popup.rays_ = &root.AddChild("Rays");
