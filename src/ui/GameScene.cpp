@@ -1,17 +1,15 @@
 #include "ui/GameScene.h"
 
-#include "engine/node/Image.h"
 #include "engine/node/Node.h"
-#include "engine/node/Text.h"
 #include "game/GameLogic.h"
 #include "game/hud/HudBuild.h"
-#include "game/hud/HudText.h"
 #include "game/hud/TestModeBar.h"
 #include "match/GameManager.h"
 #include "match/GamePanel.h"
 #include "ui/QuitRequest.h"
 #include "ui/TableScene.h"
 #include "ui/popup/PopupManager.h"
+#include "ui/result/ClearPopup.h"
 
 void GameScene::BuildScene(engine::Node& root) {
   engine::Node& canvas = table_scene::CreateCanvas(root);
@@ -28,31 +26,16 @@ void GameScene::BuildScene(engine::Node& root) {
   GameScene& scene = canvas.AddComponent<GameScene>();
 
   table_scene::InstallSettingsButton();
-  // The result screen takes this over once it exists; until then the
-  // decided match ends in a plain notice over the table.
+  ClearPopup::BeginTable();
   const std::weak_ptr<void> life = canvas.LifeToken();
   GameLogic::onMatchDecided = [&scene, life](bool playerWon) {
-    if (!life.expired()) scene.ShowResult(playerWon);
+    if (!life.expired()) scene.OnMatchDecided(playerWon);
   };
 }
 
-void GameScene::ShowResult(bool playerWon) {
+void GameScene::OnMatchDecided(bool playerWon) {
   decided_ = true;
-  engine::Node& canvas = GetNode();
-  if (engine::Node* old = canvas.Find("MatchResult")) old->Destroy();
-  engine::Node& result = canvas.AddChild("MatchResult");
-  result.SetSize({1080, 1920});
-  result.AddComponent<engine::Image>().SetColor(engine::Color{0, 0, 0, 0.55f});
-  hud_build::AddImage(result, "Panel", "Sprites/Table/Notice", {0, 0}, {900, 420});
-  engine::Text& title = hud_build::AddText(
-      result, "Title", hud_text::Localize(playerWon ? "You won the match!" : "The opponent won the match!"), {0, 60},
-      {820, 120}, 64, hud_build::kGold);
-  title.SetFont("Bold");
-  title.SetOutline(hud_build::kInk);
-  title.SetFit(true);
-  hud_build::AddText(result, "Hint", hud_text::Localize("Press Back to leave the table"), {0, -90}, {820, 80}, 40,
-                     hud_build::kCream)
-      .SetFit(true);
+  ClearPopup::Open(playerWon);
 }
 
 void GameScene::OnESCBtnClick() {

@@ -1,7 +1,8 @@
 #pragma once
 // The match against the computer opponent. The back key opens the table's
-// settings when no popup takes it; once the match is
-// decided the result notice shows who won and the back key leaves the table.
+// settings when no popup takes it. The moment the match is decided the
+// result screen (ClearPopup) settles it and shows itself 2.5 s later;
+// until it is up, the back key leaves the table.
 
 #include "ui/scene/SceneCtrl.h"
 
@@ -14,8 +15,8 @@ class GameScene : public SceneCtrl {
   static constexpr const char* kSceneName = "Game";
   static void BuildScene(engine::Node& root);
 
-  // The match was decided: the result notice over the table.
-  void ShowResult(bool playerWon);
+  // The match was decided: the result screen takes over.
+  void OnMatchDecided(bool playerWon);
   bool Decided() const { return decided_; }
   const char* ControllerName() const override { return "Game"; }
   // The back key when no popup takes it.

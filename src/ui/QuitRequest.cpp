@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/node/SceneTree.h"
+#include "ui/scene/SceneManager.h"
 
 namespace {
 
@@ -46,9 +47,8 @@ int Count() { return State().count; }
 namespace SceneFlow {
 
 void GoHome() {
-  engine::SceneTree& tree = engine::SceneTree::Instance();
-  if (tree.HasScene("Home")) {
-    tree.LoadScene("Home");
+  if (engine::SceneTree::Instance().HasScene("Home")) {
+    SceneManager::LoadScene("Home");
   } else {
     QuitRequest::Request();
   }

@@ -1,10 +1,11 @@
 #include "ui/Scenes.h"
 
 #include "engine/node/SceneTree.h"
+#include "services/ApplicationManager.h"
 #include "ui/GameScene.h"
 #include "ui/PracticeScene.h"
 #include "ui/Splash.h"
-#include "services/ApplicationManager.h"
+#include "ui/match/MatchScene.h"
 #include "ui/scene/SceneManager.h"
 
 namespace {
@@ -18,6 +19,7 @@ const SceneEntry kScenes[] = {
     {Splash::kSceneName, &Splash::BuildScene},
     {PracticeScene::kSceneName, &PracticeScene::BuildScene},
     {GameScene::kSceneName, &GameScene::BuildScene},
+    {Match::kSceneName, &Match::BuildScene},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 // origin at the top-left corner and y growing downwards (the renderer only
 // scales them to the window).
 
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
@@ -56,6 +57,30 @@ struct DrawImage {
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
+// A two-colour gradient across a text's letters: each corner of the text
+// quad gets a colour (blended across the quad), multiplied with the
+// text's own colour.
+enum class GradientDirection { Vertical = 0, Horizontal = 1, LeftUpToRightDown = 2, LeftDownToRightUp = 3 };
+
+struct TextGradient {
+  Color startColor = Color::White();
+  Color endColor = Color::Black();
+  GradientDirection direction = GradientDirection::Vertical;
+
+  // Top left, top right, bottom right, bottom left.
+  std::array<Color, 4> CornerColors() const {
+    const Color s = startColor, e = endColor;
+    switch (direction) {
+      case GradientDirection::Vertical: return {s, s, e, e};
+      case GradientDirection::Horizontal: return {s, e, e, s};
+      case GradientDirection::LeftUpToRightDown: return {s, e, s, e};
+      case GradientDirection::LeftDownToRightUp: return {e, s, e, s};
+    }
+    return {s, s, e, e};
+  }
+  bool operator==(const TextGradient&) const = default;
+};
+
 struct DrawText {
   std::string text;       // UTF-8
   std::string font;       // font resource name ("" = the default face for the text's script)
@@ -69,6 +94,7 @@ struct DrawText {
   std::optional<Color> outline;  // a 2-unit outline when set
   std::optional<Rect> clip;
 
+  std::optional<TextGradient> gradient;  // corner colours over the whole text
   bool operator==(const DrawText&) const = default;
 };
 

@@ -51,6 +51,7 @@ void Text::AppendDrawCommands(const DrawContext& context, DrawList& list) const 
     draw.outline = outline;
   }
   draw.clip = context.clip;
+  draw.gradient = gradient_;
   list.commands.emplace_back(std::move(draw));
 }
 

@@ -63,6 +63,9 @@ class Text : public Graphic {
   const FittedText& Fitted() const;
   const std::optional<Color>& Outline() const { return outline_; }
   void SetOutline(std::optional<Color> outline) { outline_ = outline; }
+  // A colour gradient over the letters (TextGradient); none by default.
+  const std::optional<TextGradient>& Gradient() const { return gradient_; }
+  void SetGradient(std::optional<TextGradient> gradient) { gradient_ = gradient; }
 
   // Layout units the text needs: on one line, or wrapped at the node's
   // width when Wrap() is on.
@@ -82,6 +85,7 @@ class Text : public Graphic {
   bool fit_ = false;
   float minFontSize_ = kMinFontSize;
   std::optional<Color> outline_;
+  std::optional<TextGradient> gradient_;
 
   struct FitCache {
     Vector2 box;

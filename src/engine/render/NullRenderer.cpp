@@ -8,11 +8,13 @@ void NullRenderer::Render(const DrawList& list) {
   ++frames_;
   images_ = 0;
   texts_ = 0;
+  gradientTexts_ = 0;
   for (const auto& command : list.commands) {
     if (std::holds_alternative<DrawImage>(command)) {
       ++images_;
     } else {
       ++texts_;
+      if (std::get<DrawText>(command).gradient) ++gradientTexts_;
     }
   }
   totalCommands_ += list.commands.size();

@@ -21,6 +21,8 @@ class NullRenderer : public Renderer {
   // Commands of the last frame.
   std::size_t Images() const { return images_; }
   std::size_t Texts() const { return texts_; }
+  // Of those, the texts drawn with a colour gradient.
+  std::size_t GradientTexts() const { return gradientTexts_; }
   std::size_t TotalCommands() const { return totalCommands_; }
 
  private:
@@ -28,6 +30,7 @@ class NullRenderer : public Renderer {
   std::size_t frames_ = 0;
   std::size_t images_ = 0;
   std::size_t texts_ = 0;
+  std::size_t gradientTexts_ = 0;
   std::size_t totalCommands_ = 0;
 };
 

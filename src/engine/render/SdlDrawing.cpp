@@ -1,6 +1,7 @@
 // The drawing of single commands; frame set-up and caches are in SdlRenderer.cpp.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -240,6 +241,29 @@ SDL_Texture* SdlRenderer::TextTexture(const DrawText& text, int pixelSize, int w
   return texture;
 }
 
+void SdlRenderer::DrawGradientText(const DrawText& text, const TextPlacement& placed) {
+  // The letters' texture is drawn as one quad whose corners carry the
+  // gradient's colours; the GPU blends them across its two triangles.
+  const std::array<Color, 4> corners = text.gradient->CornerColors();
+  const SDL_FRect& r = placed.target;
+  const SDL_FPoint pivot{r.x + placed.pivot.x, r.y + placed.pivot.y};
+  const float cosine = std::cos(text.rotation * kDegreesToRadians);
+  const float sine = std::sin(text.rotation * kDegreesToRadians);
+  const SDL_FPoint at[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    const float x = at[i].x - pivot.x, y = at[i].y - pivot.y;
+    Color c = corners[static_cast<std::size_t>(i)];
+    c.a *= text.color.a;
+    vertices[i] = {{pivot.x + x * cosine - y * sine, pivot.y + x * sine + y * cosine}, ToSdl(c), uv[i]};
+  }
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureAlphaMod(placed.texture, 255);
+  SDL_SetTextureBlendMode(placed.texture, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, placed.texture, vertices, 4, indices, 6);
+}
+
 bool SdlRenderer::PlaceText(const DrawText& text, TextPlacement& placed) {
   if (text.text.empty() || text.color.a <= 0.0f || text.size <= 0.0f) return false;
   int pixelSize = std::max(1, static_cast<int>(std::lround(text.size * viewport_.scale)));
@@ -270,6 +294,10 @@ void SdlRenderer::Draw(const DrawText& text) {
   TextPlacement placed;
   if (!ApplyClip(text.clip) || !PlaceText(text, placed)) return;
   SDL_SetTextureColorMod(placed.texture, 255, 255, 255);
+  if (text.gradient) {
+    DrawGradientText(text, placed);
+    return;
+  }
   SDL_SetTextureAlphaMod(placed.texture, ToSdl(text.color).a);
   SDL_RenderCopyExF(renderer_, placed.texture, nullptr, &placed.target, text.rotation, &placed.pivot, SDL_FLIP_NONE);
 }

@@ -89,6 +89,7 @@ class SdlRenderer : public Renderer {
   PixelRect Place(const DrawText& text);
   PixelRect Footprint(const SDL_FRect& rect, float degrees, SDL_FPoint pivot, const std::optional<Rect>& clip) const;
   bool PlaceText(const DrawText& text, TextPlacement& placed);
+  void DrawGradientText(const DrawText& text, const TextPlacement& placed);
   static std::string PictureKey(const std::string& path, int w, int h);
   // An opaque picture, upright and unclipped, over the whole canvas.
   bool CoversCanvas(const DrawCommand& command);

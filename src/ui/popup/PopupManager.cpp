@@ -12,6 +12,7 @@
 #include "engine/node/Node.h"
 #include "engine/scene/NodeTweens.h"
 #include "ui/popup/UiSound.h"
+#include "ui/prefabs/FlyWidgets.h"
 
 namespace {
 
@@ -181,4 +182,33 @@ void PopupManager::PlaceMask() {
   const int front = stack_.back()->GetNode().SiblingIndex();
   const int mask = mask_->SiblingIndex();
   mask_->SetSiblingIndex(mask < front ? front - 1 : front);
+}
+
+engine::Node& PopupManager::GetFlyCoin() { return TakeFly(flyCoinPool_, &fly_widgets::BuildFlyCoin); }
+
+engine::Node& PopupManager::GetFlyGem() { return TakeFly(flyGemPool_, &fly_widgets::BuildFlyGem); }
+
+engine::Node& PopupManager::TakeFly(FlyPool& pool, engine::Node& (*build)(engine::Node&)) {
+  while (!pool.idle.empty()) {
+    engine::Node* widget = pool.idle.back();
+    pool.idle.pop_back();
+    // A widget its user destroyed instead of clearing is not taken back.
+    if (widget->IsDestroyQueued()) continue;
+    widget->SetActive(true);
+    return *widget;
+  }
+  if (pool.root == nullptr) {
+    engine::Node& parent = GetNode().Parent() != nullptr ? *GetNode().Parent() : GetNode();
+    pool.root = &parent.AddChild(pool.rootName);
+    pool.root->SetSize({1080, 1920});
+    pool.root->SetSortingOrder(kFlySortingOrder);
+    pool.root->SetBlocksRaycasts(false);
+  }
+  return build(*pool.root);
+}
+
+void PopupManager::Clear(engine::Node& flyWidget) {
+  flyWidget.SetActive(false);
+  FlyPool& pool = flyGemPool_.root != nullptr && flyWidget.Parent() == flyGemPool_.root ? flyGemPool_ : flyCoinPool_;
+  if (std::find(pool.idle.begin(), pool.idle.end(), &flyWidget) == pool.idle.end()) pool.idle.push_back(&flyWidget);
 }

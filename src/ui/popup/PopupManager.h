@@ -80,6 +80,16 @@ class PopupManager : public engine::Behaviour {
   // stack, inside the call that changed it (the table stops its clock on it).
   engine::Signal<std::size_t> onOpenCountChanged;
 
+  // --- flying coins and gems (reward animations)
+  // A pooled widget, active, under its own root ("FlyCoinRoot" or
+  // "FlyGemRoot", beside the popup root and drawn above it at
+  // kFlySortingOrder); the roots are made on first use.
+  engine::Node& GetFlyCoin();
+  engine::Node& GetFlyGem();
+  // Deactivates the widget and keeps it for the next Get.
+  void Clear(engine::Node& flyWidget);
+  static constexpr int kFlySortingOrder = 105;
+
   engine::Node& Root() const { return GetNode(); }
   engine::Node& Mask() const { return *mask_; }
 
@@ -93,6 +103,15 @@ class PopupManager : public engine::Behaviour {
   void HideMask();
   void PlaceMask();
 
+  struct FlyPool {
+    const char* rootName;
+    engine::Node* root = nullptr;
+    std::vector<engine::Node*> idle;
+  };
+  engine::Node& TakeFly(FlyPool& pool, engine::Node& (*build)(engine::Node&));
+
+  FlyPool flyCoinPool_{"FlyCoinRoot", nullptr, {}};
+  FlyPool flyGemPool_{"FlyGemRoot", nullptr, {}};
   engine::Node* mask_ = nullptr;
   engine::TweenPtr maskFade_;
   std::map<PopupType, Popup*> popups_;

@@ -1,5 +1,6 @@
 #include "ui/popups/LeaveConfirmPopup.h"
 
+#include "data/GameData.h"
 #include "engine/node/Button.h"
 #include "engine/node/Node.h"
 #include "game/hud/HudText.h"
@@ -29,6 +30,8 @@ void LeaveConfirmPopup::Awake() {
 void LeaveConfirmPopup::OnLeaveClick() {
   UiSound::Play("click");
   Hide();
+  // The fee paid for this match stays with the table.
+  GameData::ForfeitStakedMatch();
   SceneFlow::GoHome();
 }
 

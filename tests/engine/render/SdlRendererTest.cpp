@@ -133,6 +133,60 @@ TEST_F(SdlRendererTest, HeadlessFrameShowsEveryKindOfCommand) {
   for (int x = 0; x < 540; x += 3) EXPECT_TRUE(Near(PixelAt(shot.get(), x, 950), kClear));
 }
 
+TEST_F(SdlRendererTest, AGradientTextBlendsItsCornerColoursAcrossTheLetters) {
+  auto renderer = SdlRenderer::Headless(assets, 540, 960);
+  ASSERT_TRUE(renderer);
+  // Mean red and blue of the lit pixels in a band of rows or columns.
+  struct Mean {
+    double red = 0, blue = 0;
+  };
+  const auto band = [](SDL_Surface* shot, int x0, int x1, int y0, int y1) {
+    Mean m;
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const std::uint32_t p = PixelAt(shot, x, y);
+        const int r = (p >> 16) & 0xFF, b = p & 0xFF;
+        if (r + b < 0x80) continue;
+        m.red += r;
+        m.blue += b;
+        ++n;
+      }
+    }
+    if (n > 0) m.red /= n, m.blue /= n;
+    return m;
+  };
+  struct Case {
+    GradientDirection direction;
+    bool alongY;  // start at the top (else at the left)
+  };
+  for (const Case c : {Case{GradientDirection::Vertical, true}, Case{GradientDirection::Horizontal, false}}) {
+    DrawList list;
+    list.clearColor = Color::FromHex(0x202020);
+    DrawText text;
+    text.text = "\u2588\u2588\u2588\u2588\u2588\u2588";
+    text.size = 200;
+    text.color = Color::White();
+    text.box = {0, 800, 1080, 300};
+    text.gradient = TextGradient{Color(1, 0, 0), Color(0, 0, 1), c.direction};
+    list.commands.push_back(text);
+    SurfacePtr shot = Shoot(*renderer, list);
+    ASSERT_TRUE(shot);
+    const Mean first = c.alongY ? band(shot.get(), 0, 540, 400, 450) : band(shot.get(), 0, 150, 400, 550);
+    const Mean last = c.alongY ? band(shot.get(), 0, 540, 500, 550) : band(shot.get(), 390, 540, 400, 550);
+    EXPECT_GT(first.red, first.blue + 40) << static_cast<int>(c.direction);
+    EXPECT_GT(last.blue, last.red + 40) << static_cast<int>(c.direction);
+  }
+  // The corners of each direction, top left first, clockwise.
+  const Color s = Color(1, 0, 0), e = Color(0, 0, 1);
+  EXPECT_EQ((TextGradient{s, e, GradientDirection::Vertical}.CornerColors()), (std::array<Color, 4>{s, s, e, e}));
+  EXPECT_EQ((TextGradient{s, e, GradientDirection::Horizontal}.CornerColors()), (std::array<Color, 4>{s, e, e, s}));
+  EXPECT_EQ((TextGradient{s, e, GradientDirection::LeftUpToRightDown}.CornerColors()),
+            (std::array<Color, 4>{s, e, s, e}));
+  EXPECT_EQ((TextGradient{s, e, GradientDirection::LeftDownToRightUp}.CornerColors()),
+            (std::array<Color, 4>{e, s, e, s}));
+}
+
 TEST_F(SdlRendererTest, CanvasIsLetterboxedIntoOtherShapes) {
   auto renderer = SdlRenderer::Headless(assets, 600, 600);
   ASSERT_TRUE(renderer);

@@ -37,6 +37,7 @@
 #include "game/table/LayoutTools.h"
 #include "ui/QuitRequest.h"
 #include "ui/Scenes.h"
+#include "ui/result/ClearPopup.h"
 
 namespace {
 
@@ -140,10 +141,13 @@ TEST_P(Match, TheOpponentOpensAndStrikesWhileThePlayersSliderStaysLockedUntilThe
   EXPECT_TRUE(slider().Interactable());
 }
 
-TEST_P(Match, ADecidedMatchShowsWhoWonAndBackLeaves) {
+TEST_P(Match, ADecidedMatchShowsTheResultScreenAndBackLeaves) {
   manager().gl->Win();
   Step();
-  ASSERT_NE(tree().Find("Canvas/MatchResult"), nullptr);
+  RunFor(ClearPopup::kShowDelay + 0.5);
+  engine::Node* result = tree().Find("Canvas/PopupRoot/Clear");
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(result->ActiveInHierarchy());
   const int before = QuitRequest::Count();
   tree().BackKey();
   Step();
@@ -174,7 +178,8 @@ TEST_P(Match, TestToolsShowOnlyInTestModeAndAutoSaveKeepsTheLayoutAsTheOpponentM
   bar.Find("Win")->GetComponent<engine::Button>()->Click();
   Step();
   EXPECT_TRUE(manager().gl->gameOver);
-  EXPECT_NE(tree().Find("Canvas/MatchResult"), nullptr);
+  RunFor(ClearPopup::kShowDelay + 0.5);
+  EXPECT_NE(tree().Find("Canvas/PopupRoot/Clear"), nullptr);
 }
 
 TEST_P(Match, OnThePlayersTurnTestToolsLoadASavedLayoutAndResetTheTable) {

@@ -36,6 +36,8 @@
 #include "ui/GameScene.h"
 #include "ui/PracticeScene.h"
 #include "ui/Scenes.h"
+#include "ui/match/MatchScene.h"
+#include "ui/result/ClearPopup.h"
 #include "ui/popups/LeaveConfirmPopup.h"
 #include "ui/popups/PracticeClearPopup.h"
 #include "ui/popups/PracticeMode.h"
@@ -188,6 +190,7 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
   SettingGamePopup::Build(popups);
   PracticeMode::Build(popups);
   PracticeClearPopup::Build(popups);
+  ClearPopup::Build(popups);
   Check({
       {"the opening notice beside the puck",
        {"You Start!Pot the", "Opponent starts!Pot the"},
@@ -212,16 +215,15 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
         "Pot the Red then cover it with another puck"},
        bubble},
       {"the tip", {"You go first, it's your turn", "Opponent goes first", "Wait for your turn", "No ads available"}, tip},
-      {"the match result's title",
-       {"You won the match!", "The opponent won the match!"},
-       [&](const std::string& key, const std::string& text) {
-         Component<GameScene>("Canvas").ShowResult(key == "You won the match!");
-         tree().ApplyStructuralChanges();
-         engine::Text* label = Label("Canvas/MatchResult/Title");
-         if (label != nullptr) label->SetText(text);
-         return label;
-       }},
-      {"the match result's hint", {"Press Back to leave the table"}, Showing("Canvas/MatchResult/Hint")},
+      {"the result's title", {"You Win!", "You Lose"}, Showing("Canvas/Popups/Clear/WinTitle")},
+      {"the result's bubbles",
+       {"I want to play again!", "Sorry, Can't play right now!"},
+       Showing("Canvas/Popups/Clear/OpponentPortrait/Dialog/Text")},
+      {"the result's buttons", {"Rematch", "Home"}, Showing("Canvas/Popups/Clear/Rematch/Label")},
+      {"the result's level-up", {"Level up! You are now level {0}"}, Showing("Canvas/Popups/Clear/LevelUp"), "99"},
+      {"a portrait's level", {"Level {0}"}, Showing("Canvas/Popups/Clear/PlayerPortrait/Level"), "99"},
+      {"the result's chest", {"Chest"}, Showing("Canvas/Popups/Clear/Reward/ChestBlock/Caption")},
+      {"the result's full slots", {"Chest slots are full!"}, Showing("Canvas/Popups/Clear/FullTip")},
       {"the leave popup's title", {"Leave"}, Showing("Canvas/Popups/LeaveConfirm/Title")},
       {"the leave popup's question", {"Do you want to leave this game?"}, Showing("Canvas/Popups/LeaveConfirm/Content")},
       {"the leave popup's buttons", {"Leave", "Resume"}, Showing("Canvas/Popups/LeaveConfirm/LeaveButton/Label")},
@@ -247,6 +249,14 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
             return freestyleNotice.content;
           },
           "160"}});
+
+  Open(Match::kSceneName, Mode::Carrom);
+  Check({
+      {"the matching line", {"Matching"}, Showing("Canvas/Matching")},
+      {"the fees' caption", {"Entry Fee"}, Showing("Canvas/EntryFeeCaption")},
+      {"the pot's caption", {"Prize"}, Showing("Canvas/Pot/Caption")},
+      {"the cancel button", {"Cancel"}, Showing("Canvas/Cancel/Label")},
+  });
 
   for (Mode mode : {Mode::Carrom, Mode::Freestyle}) {
     Open(PracticeScene::kSceneName, mode);
