@@ -130,6 +130,9 @@ Popup& ClearPopup::Build(Node& parent) {
   reward.SetLocalPosition({0, -400});
   reward.SetSize({900, 420});
   popup.reward_ = &reward;
+  // A board of its own under the winnings, so the table's own notices never
+  // show through the pot and the chest.
+  hud_build::AddImage(reward, "Panel", "Sprites/Table/Notice", {0, 0}, {940, 440});
   Node& coins = reward.AddChild("CoinPile");
   coins.SetLocalPosition({-190, 20});
   coins.SetSize({300, 300});
