@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
   if (!options.mode.empty()) startUp.mode = ModeOption(options.mode);
   startUp.level = options.level;
   startUp.testMode = options.testMode;
+  startUp.tableFirst = scene == "Game";
   StartUp::Run(startUp);
   tree.LoadScene(scene);
   const int status = app.Run(options.script.empty() ? nullptr : &script);

@@ -1,6 +1,8 @@
 #include "ui/StartUp.h"
 
 #include "ai/AI.h"
+#include "engine/base/Random.h"
+#include "match/OpponentProfile.h"
 #include "core/LanguageService.h"
 #include "core/ShareClass.h"
 #include "data/AnalyticsManager.h"
@@ -56,7 +58,10 @@ void StartUp::Run(const StartUpOptions& options) {
     ShareClass::mode = *options.mode;
     ShareClass::sixBall = false;
   }
-  // Until opponent matching exists, the table's opponent is the default one.
+  if (options.tableFirst) {
+    opponent_profile::Create(engine::GameRandom().Range(0, opponent_profile::kAvatarCount));
+    AILogic::AI::exp = 0;
+  }
   AILogic::AI::level = options.level.value_or(1);
   ShareClass::isTest = options.testMode;
 }

@@ -14,6 +14,9 @@ struct StartUpOptions {
   std::optional<Mode> mode;  // a table opened straight away plays this rule set
   std::optional<int> level;  // the opponent's level; 1 when none is given
   bool testMode = false;     // the table's test tools shown from the start
+  // The start opens a table at once (no matching before it): its opponent
+  // is made up here, as matching makes one, at `level` or level 1.
+  bool tableFirst = false;
 };
 
 class StartUp {
