@@ -2,8 +2,10 @@
 
 #include "engine/node/SceneTree.h"
 #include "ui/GameScene.h"
+#include "ui/GuideScene.h"
 #include "ui/PracticeScene.h"
 #include "ui/Splash.h"
+#include "ui/home/HomeScene.h"
 #include "ui/scene/BackKeyRoute.h"
 
 namespace {
@@ -17,6 +19,8 @@ const SceneEntry kScenes[] = {
     {Splash::kSceneName, &Splash::BuildScene},
     {PracticeScene::kSceneName, &PracticeScene::BuildScene},
     {GameScene::kSceneName, &GameScene::BuildScene},
+    {Guide::kSceneName, &Guide::BuildScene},
+    {Home::kSceneName, &Home::BuildScene},
 };
 
 }  // namespace

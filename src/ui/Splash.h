@@ -32,6 +32,8 @@ class Splash : public engine::Behaviour {
 
  private:
   engine::Routine ProgressAnimation();
+  // Stores the layout's size in ShareClass::screenSize.
+  engine::Routine MeasureScreen();
   void ShowProgress(float p);
   void StartNextSceneLoad();
 

@@ -1,0 +1,33 @@
+#pragma once
+// What the home page's slot row shows: the seven slots and the chests in
+// them, read from the chest slots' records. The chest records' rules
+// arrive with the chest slots; until then the row shows a new player's
+// start (three open slots of seven, two wooden chests not yet started:
+// 30 s and 1 min) and adding a chest is refused.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/GameTypes.h"
+
+namespace chest_row {
+
+inline constexpr int kSlotCount = 7;
+
+struct ChestView {
+  ChestType type = ChestType::Free0;
+  ChestState state = ChestState::Idle;
+  std::int64_t secondsLeft = 0;  // the whole wait while idle, 0 once ready
+};
+
+struct RowView {
+  std::vector<bool> unlocked;    // per slot, in row order
+  std::vector<ChestView> chests;  // in the order they were won; chest k stands in slot k
+};
+
+RowView Current();
+// Awards a chest for the test tools; false when the row is full or chests
+// cannot be awarded yet.
+bool AddTestChest(ChestType type);
+
+}  // namespace chest_row
