@@ -20,15 +20,15 @@ struct Section {
 const Section kSections[] = {{Mode::Carrom, "Carrom", "Carrom", "HelpCarrom"},
                              {Mode::Freestyle, "Freestyle", "Freestyle", "HelpFreestyle"},
                              {Mode::DiscPool, "DiscPool", "Disc Pool", "HelpDiscPool"}};
-constexpr float kSectionTop = 380.0f;
-constexpr float kSectionStep = 290.0f;
+constexpr float kSectionTop = 290.0f;
+constexpr float kSectionStep = 270.0f;
 
 }  // namespace
 
 Popup& HelpPopup::Build(engine::Node& parent) {
   engine::Node& panel = popup_widgets::AddPanel(parent, "Help", {900, 1360}, "");
   app_services::BindText(*panel.Find("Title")->GetComponent<engine::Text>(), "How to Play");
-  ui_parts::AddLabel(panel, "Controls", "HelpControls", {0, 500}, {780, 90}, 30).SetWrap(true);
+  ui_parts::AddLabel(panel, "Controls", "HelpControls", {0, 510}, {780, 80}, 30).SetWrap(true);
   for (const Section& section : kSections) {
     engine::Node& box = panel.AddChild(section.node);
     box.SetSize({780, 270});

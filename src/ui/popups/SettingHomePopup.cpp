@@ -38,28 +38,28 @@ Popup& SettingHomePopup::Build(Node& parent) {
   Node& panel = popup_widgets::AddPanel(parent, "SettingHome", {900, 1400}, "");
   app_services::BindText(*panel.Find("Title")->GetComponent<engine::Text>(), "Settings");
 
-  engine::Button& sound = ui_parts::AddTextButton(panel, "Sound", "Sound", {-205, 450}, {390, 130}, ButtonStyle::Gold);
+  engine::Button& sound = ui_parts::AddTextButton(panel, "Sound", "Sound", {-205, 380}, {390, 130}, ButtonStyle::Gold);
   AddIcon(sound, "Sprites/Popup/Speaker");
   engine::Button& notification =
-      ui_parts::AddTextButton(panel, "Notification", "Reminders", {205, 450}, {390, 130}, ButtonStyle::Gold);
+      ui_parts::AddTextButton(panel, "Notification", "Reminders", {205, 380}, {390, 130}, ButtonStyle::Gold);
   AddIcon(notification, "Sprites/Home/Bell");
 
-  ui_parts::AddLabel(panel, "LanguageTitle", "Language", {0, 335}, {700, 56}, 36, ui_parts::kGold, true);
+  ui_parts::AddLabel(panel, "LanguageTitle", "Language", {0, 280}, {700, 56}, 36, ui_parts::kGold, true);
 
-  ui_parts::AddTextButton(panel, "Support", "Support", {-205, 60}, {390, 130}, ButtonStyle::Green);
-  ui_parts::AddTextButton(panel, "Privacy", "Privacy", {205, 60}, {390, 130}, ButtonStyle::Green);
-  ui_parts::AddTextButton(panel, "Tutorial", "Tutorial", {-205, -100}, {390, 130}, ButtonStyle::Gold);
-  ui_parts::AddTextButton(panel, "Practice", "Practice", {205, -100}, {390, 130}, ButtonStyle::Gold);
+  ui_parts::AddTextButton(panel, "Support", "Support", {-205, 20}, {390, 130}, ButtonStyle::Green);
+  ui_parts::AddTextButton(panel, "Privacy", "Privacy", {205, 20}, {390, 130}, ButtonStyle::Green);
+  ui_parts::AddTextButton(panel, "Tutorial", "Tutorial", {-205, -140}, {390, 130}, ButtonStyle::Gold);
+  ui_parts::AddTextButton(panel, "Practice", "Practice", {205, -140}, {390, 130}, ButtonStyle::Gold);
 
   Node& test = panel.AddChild("TestMode");
-  test.SetLocalPosition({0, -290});
+  test.SetLocalPosition({0, -310});
   test.SetSize({700, 120});
   ui_parts::AddLabel(test, "Label", "Test mode", {-110, 0}, {440, 70}, 40, ui_parts::kCream, true);
   ui_parts::AddPictureButton(test, "Toggle", "Sprites/Home/ToggleOff", {250, 0}, {180, 96});
 
   ui_parts::AddTextButton(panel, "Close", "Close", {0, -540}, {420, 130}, ButtonStyle::Red);
   // Last, so its drop-down lies over the rows below it.
-  LanguagePanel& language = LanguagePanel::Build(panel, {0, 250});
+  LanguagePanel& language = LanguagePanel::Build(panel, {0, 200});
 
   SettingHomePopup& popup = panel.AddComponent<SettingHomePopup>();
   popup.btnsIcon[0] = sound.GetNode().Find("Icon/Off");

@@ -140,14 +140,14 @@ TEST_P(Match, TheOpponentOpensAndStrikesWhileThePlayersSliderStaysLockedUntilThe
   EXPECT_TRUE(slider().Interactable());
 }
 
-TEST_P(Match, ADecidedMatchShowsWhoWonAndBackLeaves) {
+TEST_P(Match, ADecidedMatchShowsWhoWonAndBackGoesHome) {
   manager().gl->Win();
   Step();
   ASSERT_NE(tree().Find("Canvas/MatchResult"), nullptr);
-  const int before = QuitRequest::Count();
   tree().BackKey();
   Step();
-  EXPECT_EQ(QuitRequest::Count(), before + 1);
+  Step();
+  EXPECT_EQ(tree().CurrentSceneName(), "Home");
 }
 
 TEST_P(Match, TestToolsShowOnlyInTestModeAndAutoSaveKeepsTheLayoutAsTheOpponentMoves) {
