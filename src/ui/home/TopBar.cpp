@@ -18,7 +18,9 @@ engine::Node& Build(engine::Node& canvas) {
   ui_parts::AddPicture(bar, "Plate", "Sprites/Home/TopBar", {0, 10}, {1080, 240});
 
   engine::Button& avatar = ui_parts::AddPictureButton(bar, "Avatar", GameData::Avatar(), {-455, 0}, {128, 128});
-  ui_parts::AddPicture(avatar.GetNode(), "Frame", GameData::Frame(), {0, 0}, {160, 160});
+  // Round like the frame: the square picture is cut to its disc.
+  avatar.GetNode().GetComponent<engine::Image>()->SetFill(engine::FillMethod::Disc);
+  ui_parts::AddPicture(avatar.GetNode(), "Frame", GameData::Frame(), {0, 0}, {150, 150});
   ui_parts::AddPlainLabel(bar, "Name", GameData::UserName(), {-205, 36}, {300, 54}, 36, ui_parts::kCream, true)
       .SetAlign(engine::HorizontalAlign::Left);
   LevelInfo::Build(bar, {-215, -30});

@@ -104,12 +104,14 @@ void MatchItem::Connect() {
 }
 
 void MatchItem::SetPrize(const std::string& label) {
+  prizeLabel_ = label;
   app_services::BindText(*prizeText, "PrizeLine", {app_services::Text("Prize"), label});
 }
 
 void MatchItem::SetPrize(int prize) { SetPrize(std::to_string(prize)); }
 
 void MatchItem::SetFee(int fee) {
+  fee_ = fee;
   app_services::BindText(*feeText, "FeeLine",
                          {app_services::Text("Entry Fee"), GameData::GetPledgeStr(static_cast<float>(fee))});
 }
@@ -129,6 +131,13 @@ void MatchItem::SetMode(Mode mode) {
   mode_ = mode;
   emblem->SetPath(EmblemPicture(mode));
   app_services::BindText(*summaryText, SummaryKey(mode));
+  SetRule(sixBall_);
+}
+
+void MatchItem::RefreshTexts() {
+  SetPrize(prizeLabel_);
+  SetFee(fee_);
+  SetPlayer(players_);
   SetRule(sixBall_);
 }
 

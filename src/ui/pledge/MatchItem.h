@@ -54,6 +54,8 @@ class MatchItem : public engine::Behaviour {
   void SetMode(Mode mode);
   void SetRecommended(bool on);
   int Players() const { return players_; }
+  // Writes the card's lines again in the current language.
+  void RefreshTexts();
 
   void OnFlagClick();
   void OnBackClick();
@@ -67,6 +69,8 @@ class MatchItem : public engine::Behaviour {
   void ShowFrontAtOnce();
 
   int players_ = 0;
+  std::string prizeLabel_;
+  int fee_ = 0;
   bool sixBall_ = false;
   Mode mode_ = Mode::Carrom;
   engine::TweenPtr turn_;

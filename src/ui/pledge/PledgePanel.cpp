@@ -93,6 +93,7 @@ void PledgePanel::Connect() {
   EventManager::StartListening(ScreenMask::kScreenClick, EventCallback<bool>(this, &PledgePanel::OnScreenClick));
   EventManager::StartListening("CoinJump", EventCallback<>(this, &PledgePanel::OnJump));
   EventManager::StartListening("GemJump", EventCallback<>(this, &PledgePanel::OnJump));
+  EventManager::StartListening("LanguageChange", EventCallback<>(this, &PledgePanel::OnLanguageChange));
   backRt->GetComponent<engine::Button>()->onClick.AddListener([this] {
     if (ShareClass::CloseIO) return;
     app_services::PlayUiClick(2);
@@ -119,6 +120,7 @@ void PledgePanel::OnDestroy() {
   EventManager::StopListening(ScreenMask::kScreenClick, EventCallback<bool>(this, &PledgePanel::OnScreenClick));
   EventManager::StopListening("CoinJump", EventCallback<>(this, &PledgePanel::OnJump));
   EventManager::StopListening("GemJump", EventCallback<>(this, &PledgePanel::OnJump));
+  EventManager::StopListening("LanguageChange", EventCallback<>(this, &PledgePanel::OnLanguageChange));
   KillSlides();
 }
 
@@ -200,3 +202,8 @@ void PledgePanel::OnScreenClick(bool shown) {
 }
 
 void PledgePanel::OnJump() { Hide(); }
+
+void PledgePanel::OnLanguageChange() {
+  // The card lines are put together from several texts; the counts stay.
+  for (MatchItem* item : matchItems) item->RefreshTexts();
+}

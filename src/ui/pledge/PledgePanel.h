@@ -52,6 +52,7 @@ class PledgePanel : public engine::Behaviour {
 
   void OnScreenClick(bool shown);
   void OnJump();
+  void OnLanguageChange();
 
  protected:
   void OnDestroy() override;

@@ -4,6 +4,8 @@
 
 #include "ui/home/HomeScene.h"
 
+#include <filesystem>
+
 #include "core/ShareClass.h"
 #include "data/GameData.h"
 #include "engine/node/Image.h"
@@ -197,6 +199,29 @@ TEST_F(HomeScene, SettingsToggleSoundRemindersAndTestMode) {
   Click("Canvas/Pages/HomePage/TestTools/AddLevel");
   EXPECT_EQ(GameData::Level(), 2);
   EXPECT_EQ(At("Canvas/TopBar/LevelInfo/Level").GetComponent<engine::Text>()->String(), "2");
+}
+
+TEST_F(HomeScene, UnlockAllOwnsEveryItemWithStrikersAtTheirBaseValuesAndKeepsIt) {
+  const std::string folder = ::testing::TempDir() + "home_unlock_all/";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  GameData::SetDataDirectory(folder);
+  ShareClass::isTest = true;
+  Open("Home");
+  Click("Canvas/Pages/HomePage/TestTools/UnlockAll");
+  const auto& config = GameData::equipConfig();
+  for (std::size_t i = 0; i < config.strikers.size(); ++i) {
+    const auto& striker = static_cast<DynamicConfig::Striker&>(*GameData::GetEquip(2, static_cast<int>(i)));
+    EXPECT_TRUE(striker.unlock) << "striker " << i;
+    EXPECT_GE(striker.level, 1);
+    EXPECT_GE(striker.force, config.strikers[i].force.basic);
+  }
+  for (int kind = 3; kind <= 5; ++kind)
+    for (int i = 0; GameData::GetEquip(kind, i) != nullptr; ++i)
+      EXPECT_TRUE(GameData::GetEquip(kind, i)->unlock) << "kind " << kind << " item " << i;
+  // Saved: read back from the file.
+  GameData::LoadData();
+  EXPECT_TRUE(GameData::GetEquip(2, static_cast<int>(config.strikers.size()) - 1)->unlock);
 }
 
 TEST_F(HomeScene, TheLanguageDropDownOpensMarkedAndClosesOnATapOutside) {
