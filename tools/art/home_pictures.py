@@ -97,8 +97,7 @@ def card(back):
     if not back:
         defs.append(rad("spot", 300, 250, 230, [(0, "#ffe39a", 0.35), (1, "#ffe39a", 0)]))
         body += ['<circle cx="300" cy="195" r="200" fill="url(#spot)"/>',
-                 '<rect x="60" y="360" width="480" height="300" rx="24" fill="#1a0a05" fill-opacity="0.35"/>',
-                 '<path d="M90 345 H510" stroke="#d9a743" stroke-width="4"/>']
+                 '<rect x="60" y="395" width="480" height="270" rx="24" fill="#1a0a05" fill-opacity="0.35"/>']
     else:
         body += ['<rect x="50" y="150" width="500" height="540" rx="24" fill="#1a0a05" fill-opacity="0.4"/>',
                  '<path d="M90 130 H510" stroke="#d9a743" stroke-width="4"/>']

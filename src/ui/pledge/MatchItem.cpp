@@ -1,5 +1,6 @@
 #include "ui/pledge/MatchItem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/EventManager.h"
@@ -49,10 +50,10 @@ MatchItem& MatchItem::Build(Node& parent, int tier, float x) {
   front.SetSize({kWidth, kHeight});
   front.AddComponent<engine::Image>("Sprites/Home/CardFront").SetRaycastTarget(false);
   ui_parts::AddPicture(front, "Emblem", EmblemPicture(Mode::Carrom), {0, 245}, {230, 230});
-  ui_parts::AddPlainLabel(front, "Prize", "", {0, 70}, {520, 84}, 60, kGold, true);
+  ui_parts::AddPlainLabel(front, "Prize", "", {0, 88}, {520, 84}, 60, kGold, true);
   ui_parts::AddPlainLabel(front, "Fee", "", {0, -10}, {520, 60}, 40, kCream);
   ui_parts::AddPicture(front, "OnlineDot", "Sprites/Home/OnlineDot", {-235, -82}, {26, 26});
-  ui_parts::AddPlainLabel(front, "Players", "", {15, -82}, {450, 50}, 32, kCream);
+  ui_parts::AddPlainLabel(front, "Players", "", {12, -82}, {440, 50}, 32, kCream);
   ui_parts::AddPlainLabel(front, "Rule", "", {0, -150}, {520, 50}, 32, kCream);
   ui_parts::AddTextButton(front, "Play", "Play", {0, -318}, {440, 130}, ButtonStyle::Green);
   ui_parts::AddPictureButton(front, "Info", "Sprites/Home/Info", {222, 372}, {96, 96});
@@ -119,6 +120,11 @@ void MatchItem::SetFee(int fee) {
 void MatchItem::SetPlayer(int count) {
   players_ = count;
   app_services::BindText(*playerNumText, "PlayersLine", {app_services::Text("Players Online"), std::to_string(count)});
+  // The green dot sits just before the centred line, whatever its length.
+  if (engine::Node* dot = frontRt->Find("OnlineDot")) {
+    const float width = std::min(playerNumText->PreferredSize().x, playerNumText->GetNode().Size().x);
+    dot->SetLocalPosition({playerNumText->GetNode().LocalPosition().x - width / 2.0f - 24.0f, dot->LocalPosition().y});
+  }
 }
 
 void MatchItem::SetRule(bool sixBall) {
