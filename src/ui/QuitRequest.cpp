@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/node/SceneTree.h"
+#include "ui/scene/SceneManager.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ namespace SceneFlow {
 void GoHome() {
   engine::SceneTree& tree = engine::SceneTree::Instance();
   if (tree.HasScene("Home")) {
-    tree.LoadScene("Home");
+    // Through the scene manager, so home knows a table was left.
+    SceneManager::LoadScene("Home");
   } else {
     QuitRequest::Request();
   }

@@ -255,6 +255,21 @@ TEST_F(HomeScene, TheLanguageDropDownOpensMarkedAndClosesOnATapOutside) {
   EXPECT_FALSE(Shown(chooser + "Dropdown/English/Flag"));
 }
 
+TEST_F(HomeScene, LeavingATableOpensTheStakeListAtOnce) {
+  ShareClass::mode = Mode::Carrom;
+  Open("Practice");
+  Back();
+  RunFor(0.4);
+  ASSERT_EQ(FrontPopup(), "SettingGame");
+  Click("Canvas/PopupRoot/SettingGame/Quit");
+  RunFor(0.4);
+  Click("Canvas/PopupRoot/LeaveConfirm/LeaveButton");
+  Frames(3);
+  ASSERT_EQ(tree().CurrentSceneName(), "Home");
+  EXPECT_EQ(SceneManager::last(), "Practice");
+  EXPECT_TRUE(StakeListShown());
+}
+
 TEST_F(HomeScene, TheGuideSceneGoesHomeAtOnce) {
   Open("Guide");
   Frames(2);
