@@ -54,6 +54,12 @@ std::string ChestPicture(ChestType type) {
   return "Sprites/Chest/Free0";
 }
 
+const char* SlotPicture(bool unlocked, bool ready, bool hasChest) {
+  if (!unlocked) return "Sprites/ChestSlot/Locked";
+  if (ready) return "Sprites/ChestSlot/Ready";
+  return hasChest ? "Sprites/ChestSlot/Open" : "Sprites/ChestSlot/Empty";
+}
+
 }  // namespace
 
 HomePanel& HomePanel::Build(Node& pages) {
@@ -176,11 +182,8 @@ void HomePanel::RefreshSlots() {
     Node& slot = *slots_[i];
     const bool unlocked = i < row.unlocked.size() && row.unlocked[i];
     const bool hasChest = unlocked && i < row.chests.size();
-    slot.GetComponent<engine::Image>()->SetPath(!unlocked ? "Sprites/ChestSlot/Locked"
-                                                : hasChest && row.chests[i].state == ChestState::Claim
-                                                    ? "Sprites/ChestSlot/Ready"
-                                                    : hasChest ? "Sprites/ChestSlot/Open"
-                                                               : "Sprites/ChestSlot/Empty");
+    slot.GetComponent<engine::Image>()->SetPath(
+        SlotPicture(unlocked, hasChest && row.chests[i].state == ChestState::Claim, hasChest));
     slot.Find("Lock")->SetActive(!unlocked);
     Node& chest = *slot.Find("Chest");
     chest.SetActive(hasChest);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "core/EventManager.h"
 #include "core/ShareClass.h"
 #include "data/GameData.h"
 #include "engine/node/Image.h"
@@ -199,6 +200,11 @@ TEST_F(HomeScene, SettingsToggleSoundRemindersAndTestMode) {
   Click("Canvas/Pages/HomePage/TestTools/AddLevel");
   EXPECT_EQ(GameData::Level(), 2);
   EXPECT_EQ(At("Canvas/TopBar/LevelInfo/Level").GetComponent<engine::Text>()->String(), "2");
+  EXPECT_EQ(At("Canvas/TopBar/LevelInfo/Exp").GetComponent<engine::Text>()->String(),
+            "0/" + std::to_string(ShareClass::UpgradeExp(2)));
+  GameData::AddExp(ShareClass::UpgradeExp(2) / 2);
+  EventManager::TriggerEvent("UserInfoChange");
+  EXPECT_NEAR(At("Canvas/TopBar/LevelInfo/Bar").GetComponent<engine::Image>()->FillAmount(), 0.5f, 0.01f);
 }
 
 TEST_F(HomeScene, UnlockAllOwnsEveryItemWithStrikersAtTheirBaseValuesAndKeepsIt) {
