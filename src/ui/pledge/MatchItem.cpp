@@ -98,6 +98,8 @@ void MatchItem::Connect() {
   });
   backRt->Find("Return")->GetComponent<engine::Button>()->onClick.AddListener([this] {
     app_services::PlayUiClick(2);
+    OnBackClick();
+    // The tap catcher behind the turned card goes too.
     EventManager::TriggerEvent(ScreenMask::kScreenClick, false);
   });
   ShowFrontAtOnce();
@@ -153,13 +155,14 @@ bool MatchItem::ShowsFront() const { return frontRt->ActiveSelf() && !(turn_ && 
 
 void MatchItem::ShowFrontAtOnce() {
   if (turn_) turn_->Kill();
+  turningBack_ = false;
   frontRt->SetActive(true);
   frontRt->SetLocalScale(1.0f);
   backRt->SetActive(false);
 }
 
 void MatchItem::OnFlagClick() {
-  if (!ShowsFront()) return;
+  if (!ShowsFront() || turningBack_) return;
   turn_ = engine::DOScale(*frontRt, engine::Vector2{0.0f, 1.0f}, kTurnTime)->OnComplete([this] {
     frontRt->SetActive(false);
     backRt->SetActive(true);
@@ -170,13 +173,14 @@ void MatchItem::OnFlagClick() {
 }
 
 void MatchItem::OnBackClick() {
-  if (frontRt->ActiveSelf() && !(turn_ && turn_->IsActive())) return;
+  if (turningBack_ || (frontRt->ActiveSelf() && !(turn_ && turn_->IsActive()))) return;
   if (turn_) turn_->Kill();
+  turningBack_ = true;
   turn_ = engine::DOScale(*backRt, engine::Vector2{0.0f, 1.0f}, kTurnTime)->OnComplete([this] {
     backRt->SetActive(false);
     frontRt->SetActive(true);
     frontRt->SetLocalScale(engine::Vector2{0.0f, 1.0f});
-    turn_ = engine::DOScale(*frontRt, 1.0f, kTurnTime);
+    turn_ = engine::DOScale(*frontRt, 1.0f, kTurnTime)->OnComplete([this] { turningBack_ = false; });
   });
 }
 

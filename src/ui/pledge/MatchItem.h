@@ -74,4 +74,5 @@ class MatchItem : public engine::Behaviour {
   bool sixBall_ = false;
   Mode mode_ = Mode::Carrom;
   engine::TweenPtr turn_;
+  bool turningBack_ = false;
 };

@@ -166,6 +166,18 @@ TEST_F(StakeList, ACardTurnsToItsRulesAndBackOnATapBesideIt) {
   RunFor(0.7);
   EXPECT_TRUE(Shown(Card(0) + "Front"));
   EXPECT_FALSE(Shown("Canvas/PledgePanel/ScreenMask"));
+
+  // The back face's own button turns it too, and the card takes taps again.
+  Click(Card(0) + "Front/Info");
+  RunFor(0.7);
+  Click(Card(0) + "Back/Return");
+  RunFor(0.7);
+  EXPECT_TRUE(Shown(Card(0) + "Front"));
+  EXPECT_FLOAT_EQ(At(Card(0) + "Front").LocalScale().x, 1.0f);
+  EXPECT_FALSE(Shown("Canvas/PledgePanel/ScreenMask"));
+  Click(Card(0) + "Front/Info");
+  RunFor(0.7);
+  EXPECT_TRUE(Shown(Card(0) + "Back"));
 }
 
 }  // namespace
