@@ -10,12 +10,12 @@
 using popup_widgets::ButtonStyle;
 
 Popup& ExitPopup::Build(engine::Node& parent) {
-  engine::Node& panel = popup_widgets::AddPanel(parent, "Exit", {820, 600}, "");
+  engine::Node& panel = popup_widgets::AddPanel(parent, "Exit", {820, 720}, "");
   app_services::BindText(*panel.Find("Title")->GetComponent<engine::Text>(), "Leave the game?");
-  engine::Text& body = ui_parts::AddLabel(panel, "Body", "ExitBody", {0, 60}, {680, 130}, 36);
+  engine::Text& body = ui_parts::AddLabel(panel, "Body", "ExitBody", {0, 70}, {680, 130}, 36);
   body.SetWrap(true);
-  ui_parts::AddTextButton(panel, "Stay", "Stay", {-170, -170}, {300, 130}, ButtonStyle::Green);
-  ui_parts::AddTextButton(panel, "ExitGame", "Exit", {170, -170}, {300, 130}, ButtonStyle::Red);
+  ui_parts::AddTextButton(panel, "Stay", "Stay", {-170, -200}, {300, 130}, ButtonStyle::Green);
+  ui_parts::AddTextButton(panel, "ExitGame", "Exit", {170, -200}, {300, 130}, ButtonStyle::Red);
   return panel.AddComponent<ExitPopup>();
 }
 
