@@ -48,6 +48,7 @@ namespace SceneFlow {
 
 void GoHome() {
   if (engine::SceneTree::Instance().HasScene("Home")) {
+    // Through the scene manager, so home knows a table was left.
     SceneManager::LoadScene("Home");
   } else {
     QuitRequest::Request();

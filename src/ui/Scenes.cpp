@@ -3,8 +3,10 @@
 #include "engine/node/SceneTree.h"
 #include "services/ApplicationManager.h"
 #include "ui/GameScene.h"
+#include "ui/GuideScene.h"
 #include "ui/PracticeScene.h"
 #include "ui/Splash.h"
+#include "ui/home/HomeScene.h"
 #include "ui/match/MatchScene.h"
 #include "ui/scene/SceneManager.h"
 
@@ -20,6 +22,8 @@ const SceneEntry kScenes[] = {
     {PracticeScene::kSceneName, &PracticeScene::BuildScene},
     {GameScene::kSceneName, &GameScene::BuildScene},
     {Match::kSceneName, &Match::BuildScene},
+    {Guide::kSceneName, &Guide::BuildScene},
+    {Home::kSceneName, &Home::BuildScene},
 };
 
 }  // namespace

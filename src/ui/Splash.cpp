@@ -11,6 +11,8 @@
 #include "engine/scene/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "ui/StartUp.h"
+#include "ui/scene/SceneManager.h"
+#include "core/ShareClass.h"
 
 using engine::Color;
 using engine::Image;
@@ -27,6 +29,7 @@ constexpr float kLogoRise = 1.5f;
 constexpr float kBallBobY = -25.0f;
 constexpr float kBallBobTime = 0.5f;
 constexpr float kBarWidth = 800.0f;
+constexpr float kMeasureDelay = 0.2f;
 
 Node& AddImage(Node& parent, const char* name, const char* path, Vector2 position, Vector2 size) {
   Node& n = parent.AddChild(name);
@@ -109,14 +112,21 @@ void Splash::Awake() {
 void Splash::Start() {
   StartNextSceneLoad();
   StartRoutine(ProgressAnimation(), "Splash.ProgressAnimation");
+  StartRoutine(MeasureScreen(), "Splash.MeasureScreen");
 }
 
 void Splash::StartNextSceneLoad() {
   // The tutorial on the very first start, the home screen afterwards. The
   // scene is built hidden now and shown when the bar is full.
   const char* next = StartUp::FirstEntry() ? "Guide" : "Home";
-  engine::SceneTree& tree = GetNode().Tree();
-  if (tree.HasScene(next)) tree.LoadSceneAsync(next);
+  if (GetNode().Tree().HasScene(next)) SceneManager::LoadSceneAsync(next);
+}
+
+engine::Routine Splash::MeasureScreen() {
+  // After the first frames, once the layout has its final size.
+  co_await engine::Wait(kMeasureDelay);
+  const Vector2 size = GetNode().Size();
+  if (size.x > 0.0f && size.y > 0.0f) ShareClass::screenSize = size;
 }
 
 void Splash::ShowProgress(float p) {
@@ -153,6 +163,5 @@ engine::Routine Splash::ProgressAnimation() {
   ShowProgress(1.0f);
   finished_ = true;
 
-  engine::SceneTree& tree = GetNode().Tree();
-  if (!tree.PendingSceneName().empty()) tree.ActivatePendingScene();
+  SceneManager::JumpAsync();
 }

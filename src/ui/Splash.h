@@ -1,8 +1,9 @@
 #pragma once
 // The start scene: the logo rises and grows, the decorative pieces bob, and
-// the progress bar fills while the next scene loads in the background. When
-// the bar is full the next scene is shown; until a next scene exists the
-// splash stays on its last frame.
+// the progress bar fills while the next scene loads in the background (the
+// tutorial on a first start, the home scene otherwise). When the bar is full
+// the next scene is shown. 0.2 s in, the layout's size is stored as the
+// screen size the pages slide by.
 
 #include <vector>
 
@@ -32,6 +33,8 @@ class Splash : public engine::Behaviour {
 
  private:
   engine::Routine ProgressAnimation();
+  // Stores the layout's size in ShareClass::screenSize.
+  engine::Routine MeasureScreen();
   void ShowProgress(float p);
   void StartNextSceneLoad();
 

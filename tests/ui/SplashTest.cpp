@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ShareClass.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/time/GameClock.h"
 #include "ui/Scenes.h"
+#include "ui/scene/SceneManager.h"
 
 namespace {
 
@@ -52,21 +54,38 @@ TEST_F(SplashScene, LogoRisesAndGrowsWhileTheBarWaits) {
   EXPECT_GT(splash().Progress(), 0.0f);
 }
 
-TEST_F(SplashScene, BarFillsToAHundredPercentAndStaysOnItsLastFrame) {
+TEST_F(SplashScene, BarFillsToAHundredPercentAndThenShowsThePreloadedScene) {
   RunFor(2.5);
   float midway = splash().Progress();
   EXPECT_GT(midway, 0.0f);
   EXPECT_LE(midway, 0.62f);
-  RunFor(4.0);
-  EXPECT_TRUE(splash().Finished());
-  EXPECT_FLOAT_EQ(splash().Progress(), 1.0f);
-  EXPECT_EQ(percent(), "100%");
-  auto* fill = At("Canvas/Splash/Progress/Fill").GetComponent<engine::Image>();
-  EXPECT_FLOAT_EQ(fill->FillAmount(), 1.0f);
-  EXPECT_FLOAT_EQ(At("Canvas/Splash/Progress/GlowTrack/Glow").LocalPosition().x, 800.0f);
-  // With no next scene yet the splash stays.
-  RunFor(1.0);
-  EXPECT_EQ(tree().CurrentSceneName(), Splash::kSceneName);
+  // The bar's last frame is the one before the next scene replaces the splash.
+  float last = 0.0f, fill = 0.0f, glow = 0.0f;
+  std::string shown;
+  for (int frame = 0; frame < 6 * 60 && tree().Find("Canvas/Splash") != nullptr; ++frame) {
+    last = splash().Progress();
+    shown = percent();
+    fill = At("Canvas/Splash/Progress/Fill").GetComponent<engine::Image>()->FillAmount();
+    glow = At("Canvas/Splash/Progress/GlowTrack/Glow").LocalPosition().x;
+    loop_.Step(1.0f / 60.0f);
+  }
+  EXPECT_FLOAT_EQ(last, 1.0f);
+  EXPECT_EQ(shown, "100%");
+  EXPECT_FLOAT_EQ(fill, 1.0f);
+  EXPECT_FLOAT_EQ(glow, 800.0f);
+  // A first start: the tutorial, which (while it is empty) goes on home.
+  RunFor(0.1);
+  EXPECT_EQ(tree().CurrentSceneName(), "Home");
+}
+
+TEST_F(SplashScene, PreloadsTheTutorialOnAFirstStartAndMeasuresTheScreen) {
+  ShareClass::screenSize = {0, 0};
+  loop_.Step(1.0f / 60.0f);
+  EXPECT_EQ(SceneManager::PendingScene(), "Guide");
+  EXPECT_EQ(tree().CurrentSceneName(), Splash::kSceneName) << "held until the bar is full";
+  RunFor(0.25);
+  EXPECT_FLOAT_EQ(ShareClass::screenSize.x, 1080.0f);
+  EXPECT_FLOAT_EQ(ShareClass::screenSize.y, 1920.0f);
 }
 
 TEST_F(SplashScene, BallsBobOneAfterAnother) {

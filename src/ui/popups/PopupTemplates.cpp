@@ -1,10 +1,15 @@
 #include "ui/popups/PopupTemplates.h"
 
 #include "ui/popup/PopupManager.h"
+#include "ui/popups/CoinNotEnough.h"
+#include "ui/popups/ExitPopup.h"
+#include "ui/popups/HelpPopup.h"
 #include "ui/popups/LeaveConfirmPopup.h"
 #include "ui/popups/PracticeClearPopup.h"
 #include "ui/popups/PracticeMode.h"
+#include "ui/popups/RatePopup.h"
 #include "ui/popups/SettingGamePopup.h"
+#include "ui/popups/SettingHomePopup.h"
 #include "ui/result/ClearPopup.h"
 
 void RegisterPopupTemplates() {
@@ -13,4 +18,9 @@ void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::PracticeMode, &PracticeMode::Build);
   PopupManager::RegisterTemplate(PopupType::PracticeClear, &PracticeClearPopup::Build);
   PopupManager::RegisterTemplate(PopupType::Clear, &ClearPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::SettingHome, &SettingHomePopup::Build);
+  PopupManager::RegisterTemplate(PopupType::Help, &HelpPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::Exit, &ExitPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::Rate, &RatePopup::Build);
+  PopupManager::RegisterTemplate(PopupType::CoinNotEnough, &CoinNotEnough::Build);
 }

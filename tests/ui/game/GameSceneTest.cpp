@@ -148,10 +148,10 @@ TEST_P(Match, ADecidedMatchShowsTheResultScreenAndBackLeaves) {
   engine::Node* result = tree().Find("Canvas/PopupRoot/Clear");
   ASSERT_NE(result, nullptr);
   EXPECT_TRUE(result->ActiveInHierarchy());
-  const int before = QuitRequest::Count();
   tree().BackKey();
   Step();
-  EXPECT_EQ(QuitRequest::Count(), before + 1);
+  Step();
+  EXPECT_EQ(tree().CurrentSceneName(), "Home");
 }
 
 TEST_P(Match, TestToolsShowOnlyInTestModeAndAutoSaveKeepsTheLayoutAsTheOpponentMoves) {

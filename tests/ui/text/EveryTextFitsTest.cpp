@@ -36,9 +36,15 @@
 #include "ui/GameScene.h"
 #include "ui/PracticeScene.h"
 #include "ui/Scenes.h"
+#include "ui/home/HomeScene.h"
 #include "ui/match/MatchScene.h"
+#include "ui/popups/CoinNotEnough.h"
+#include "ui/popups/ExitPopup.h"
+#include "ui/popups/HelpPopup.h"
 #include "ui/result/ClearPopup.h"
 #include "ui/popups/LeaveConfirmPopup.h"
+#include "ui/popups/RatePopup.h"
+#include "ui/popups/SettingHomePopup.h"
 #include "ui/popups/PracticeClearPopup.h"
 #include "ui/popups/PracticeMode.h"
 #include "ui/popups/SettingGamePopup.h"
@@ -268,6 +274,87 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
         {"a side's name", {"Player {0}"}, Showing("Canvas/PlayerInfo/Name"), "2"},
     });
   }
+
+  // The home scene, the stake list and the home popups.
+  Open(Home::kSceneName, Mode::Carrom);
+  engine::Node& homePopups = tree().Find("Canvas")->AddChild("Popups");
+  ExitPopup::Build(homePopups);
+  HelpPopup::Build(homePopups);
+  SettingHomePopup::Build(homePopups);
+  RatePopup::Build(homePopups);
+  CoinNotEnough::Build(homePopups);
+  const std::string card = "Canvas/PledgePanel/View/Content/Card11/";
+  // A card line is the label's text, ":" and the largest figure it shows.
+  auto cardLine = [this](const std::string& path, const std::string& figure) {
+    return [this, path, figure](const std::string&, const std::string& text) {
+      engine::Text* label = Label(path);
+      if (label != nullptr) label->SetText(text + ":" + figure);
+      return label;
+    };
+  };
+  Check({
+      {"the home heading", {"Choose a game"}, Showing("Canvas/Pages/HomePage/Heading")},
+      {"the free-coin button", {"Free Coins"}, Showing("Canvas/Pages/HomePage/FreeCoin/Label")},
+      {"a rule-set button's title", {"Carrom", "Freestyle", "Disc Pool"}, Showing("Canvas/Pages/HomePage/DiscPool/Title")},
+      {"a rule-set button's line",
+       {"CarromTagline", "FreestyleTagline", "DiscPoolTagline"},
+       Showing("Canvas/Pages/HomePage/Freestyle/Tagline")},
+      {"a test tool",
+       {"TestAddChest", "TestAddCoin", "TestAddGem", "TestAddLevel", "TestUnlockAll"},
+       Showing("Canvas/Pages/HomePage/TestTools/AddGem/Label")},
+      {"a chest slot's time",
+       {"Open", "TimeHM", "TimeMS", "TimeS"},
+       [this](const std::string&, const std::string& text) {
+         engine::Text* label = Label("Canvas/Pages/HomePage/Chests/Slot0/Time");
+         if (label != nullptr) label->SetText(hud_text::Format(text, {"12", "59"}));
+         return label;
+       }},
+      {"the coming-soon notice", {"Coming soon"}, Showing("Canvas/ComingSoon/Text")},
+      {"a coming page's title", {"Equipment", "Store"}, Showing("Canvas/Pages/EquipPage/TitlePlate/Title")},
+      {"a coming page's notice", {"Opening soon"}, Showing("Canvas/Pages/StorePage/Panel/Soon")},
+      {"a coming page's text", {"EquipSoonBody", "StoreSoonBody"}, Showing("Canvas/Pages/EquipPage/Panel/Body")},
+      {"a coming page's tile",
+       {"Strikers", "Pucks", "Boards", "Coins", "Gems", "Chests"},
+       Showing("Canvas/Pages/StorePage/Chests/Label")},
+      {"a tab's title", {"Equipment", "Home", "Store"}, Showing("Canvas/TabBar/Tab0/Title")},
+      {"the stake list's title", {"Carrom", "Freestyle", "Disc Pool"}, Showing("Canvas/PledgePanel/Top/Header/Title")},
+      {"a card's prize", {"Prize", "PrizeLine"}, cardLine(card + "Front/Prize", "2M")},
+      {"a card's fee", {"Entry Fee", "FeeLine"}, cardLine(card + "Front/Fee", "500K")},
+      {"a card's players", {"Players Online", "PlayersLine"}, cardLine(card + "Front/Players", "1600")},
+      {"a card's rules",
+       {"Rules: {0} Pieces"},
+       [this, card](const std::string&, const std::string& text) {
+         engine::Text* label = Label(card + "Front/Rule");
+         if (label != nullptr) label->SetText(text + " Freestyle");
+         return label;
+       },
+       "9"},
+      {"a card's mark", {"Recommended"}, Showing(card + "Front/Recommended/Label")},
+      {"a card's buttons", {"Play", "Back"}, Showing(card + "Front/Play/Label")},
+      {"a card back's title", {"Rules"}, Showing(card + "Back/Title")},
+      {"a card back's rules", {"HelpCarrom", "HelpFreestyle", "HelpDiscPool"}, Showing(card + "Back/Summary")},
+      {"the exit popup's title", {"Leave the game?"}, Showing("Canvas/Popups/Exit/Title")},
+      {"the exit popup's text", {"ExitBody"}, Showing("Canvas/Popups/Exit/Body")},
+      {"the exit popup's buttons", {"Stay", "Exit"}, Showing("Canvas/Popups/Exit/Stay/Label")},
+      {"the help popup's title", {"How to Play"}, Showing("Canvas/Popups/Help/Title")},
+      {"the help popup's controls", {"HelpControls"}, Showing("Canvas/Popups/Help/Controls")},
+      {"a help section's title", {"Carrom", "Freestyle", "Disc Pool"}, Showing("Canvas/Popups/Help/DiscPool/Title")},
+      {"a help section", {"HelpCarrom", "HelpFreestyle", "HelpDiscPool"}, Showing("Canvas/Popups/Help/Carrom/Body")},
+      {"an OK button", {"OK"}, Showing("Canvas/Popups/Help/Ok/Label")},
+      {"the shortage popup's title", {"Not enough coins"}, Showing("Canvas/Popups/CoinNotEnough/Title")},
+      {"the shortage popup's fee", {"Entry fee: {0} coins"}, Showing("Canvas/Popups/CoinNotEnough/Need"), "250K"},
+      {"the shortage popup's hint", {"Free coins are coming soon."}, Showing("Canvas/Popups/CoinNotEnough/Hint")},
+      {"the rating popup's title", {"Enjoying Carrom?"}, Showing("Canvas/Popups/Rate/Title")},
+      {"the rating popup's text", {"RateBody"}, Showing("Canvas/Popups/Rate/Body")},
+      {"the rating popup's buttons", {"Not now", "Rate"}, Showing("Canvas/Popups/Rate/Later/Label")},
+      {"the home settings' title", {"Settings"}, Showing("Canvas/Popups/SettingHome/Title")},
+      {"a home setting with an icon", {"Sound", "Reminders"}, Showing("Canvas/Popups/SettingHome/Notification/Label")},
+      {"the language heading", {"Language"}, Showing("Canvas/Popups/SettingHome/LanguageTitle")},
+      {"a home setting",
+       {"Support", "Privacy", "Tutorial", "Practice", "Close"},
+       Showing("Canvas/Popups/SettingHome/Support/Label")},
+      {"the test-mode switch", {"Test mode"}, Showing("Canvas/Popups/SettingHome/TestMode/Label")},
+  });
 
   // A text no screen claims yet must fit every label that shows messages.
   std::vector<std::string> unclaimed;

@@ -1,0 +1,76 @@
+#pragma once
+// The home scene: three pages side by side (0 equipment, 1 home, 2 store)
+// under a top bar, with the tab bar at the bottom and the stake list over
+// them. Coming back from a match (or the tutorial, or practice) opens the
+// stake list at once and offers the rating prompt; coming from the splash
+// offers the home page's entry popups instead.
+//
+// The back key (when no popup takes it): with the stake list hidden it asks
+// whether to leave the game (popup Exit); otherwise it closes the stake
+// list (and, on the home page, offers the entry popups).
+
+#include <array>
+#include <string>
+
+#include "ui/scene/SceneCtrl.h"
+
+namespace engine {
+class Image;
+class Node;
+}  // namespace engine
+
+class HomePage;
+class HomePanel;
+class PledgePanel;
+class UpcomingPage;
+
+class Home : public SceneCtrl {
+ public:
+  static constexpr const char* kSceneName = "Home";
+  static constexpr int kEquipPage = 0;
+  static constexpr int kHomePage = 1;
+  static constexpr int kStorePage = 2;
+
+  static void BuildScene(engine::Node& root);
+
+  const char* ControllerName() const override { return "Home"; }
+  void OnESCBtnClick() override;
+
+  engine::Image* background = nullptr;
+  HomePanel* hp = nullptr;
+  UpcomingPage* sp = nullptr;
+  UpcomingPage* ep = nullptr;
+  PledgePanel* pledgePanel = nullptr;
+  std::array<engine::Node*, 3> btnMasks{};
+  std::array<engine::Node*, 3> topTitles{};
+  std::array<std::string, 3> sprites{};
+
+  int CurrentPage() const { return currentPage_; }
+
+  void OnEquipsClick() { SwitchPage(kEquipPage); }
+  void OnHomeClick() { SwitchPage(kHomePage); }
+  void OnStoreClick() { SwitchPage(kStorePage); }
+  void OnSettingBtnClick();
+  void OnIconClick();
+
+  void OnPlayClick();
+  void OnCoinJump();
+  void OnEnterEquipPanel(int kind);
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update(float deltaTime) override;
+
+ private:
+  // Wires the tabs and buttons once BuildScene has set the fields.
+  void Connect();
+  void SwitchPage(int page);
+  void ShowTabs(int page);
+  void LeaveStakeList();
+  HomePage& Page(int page) const;
+
+  engine::Node* topSettings_ = nullptr;
+  int currentPage_ = kHomePage;
+};

@@ -1,0 +1,66 @@
+#include "ui/widgets/UiParts.h"
+
+#include "engine/node/Button.h"
+#include "engine/node/Image.h"
+#include "engine/node/Node.h"
+#include "engine/node/Text.h"
+#include "ui/AppServices.h"
+#include "ui/popups/PopupWidgets.h"
+
+using engine::Node;
+using engine::Vector2;
+
+namespace ui_parts {
+
+engine::Image& AddPicture(Node& parent, const std::string& name, const std::string& path, Vector2 position,
+                          Vector2 size) {
+  Node& node = parent.AddChild(name);
+  node.SetLocalPosition(position);
+  node.SetSize(size);
+  auto& image = node.AddComponent<engine::Image>(path);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+engine::Text& AddPlainLabel(Node& parent, const std::string& name, const std::string& text, Vector2 position,
+                            Vector2 size, float fontSize, engine::Color color, bool bold) {
+  Node& node = parent.AddChild(name);
+  node.SetLocalPosition(position);
+  node.SetSize(size);
+  auto& label = node.AddComponent<engine::Text>(text);
+  label.SetFontSize(fontSize);
+  label.SetColor(color);
+  label.SetFit(true);
+  label.SetRaycastTarget(false);
+  if (bold) {
+    label.SetFont("Bold");
+    label.SetOutline(kInk);
+  }
+  return label;
+}
+
+engine::Text& AddLabel(Node& parent, const std::string& name, const std::string& key, Vector2 position, Vector2 size,
+                       float fontSize, engine::Color color, bool bold, const std::vector<std::string>& args) {
+  engine::Text& label = AddPlainLabel(parent, name, "", position, size, fontSize, color, bold);
+  app_services::BindText(label, key, args);
+  return label;
+}
+
+engine::Button& AddPictureButton(Node& parent, const std::string& name, const std::string& path, Vector2 position,
+                                 Vector2 size) {
+  Node& node = parent.AddChild(name);
+  node.SetLocalPosition(position);
+  node.SetSize(size);
+  node.AddComponent<engine::Image>(path);
+  return node.AddComponent<engine::Button>();
+}
+
+engine::Button& AddTextButton(Node& parent, const std::string& name, const std::string& key, Vector2 position,
+                              Vector2 size, popup_widgets::ButtonStyle style) {
+  engine::Button& button =
+      popup_widgets::AddButton(parent, name, "", position, size, style);
+  app_services::BindText(*button.GetNode().Find("Label")->GetComponent<engine::Text>(), key);
+  return button;
+}
+
+}  // namespace ui_parts
