@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/ComponentSingleton.h"
+#include "core/LanguageService.h"
 #include "data/GameData.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
   app.OnQuit([] { ComponentSingletonState::OnApplicationQuit(); });
   QuitRequest::SetHandler([&app] { app.Quit(); });
   // "expect popup KIND": the front popup of the scene's stack, by kind name.
+  app.SetScriptTextTranslator([](const std::string& text) { return LanguageService::Find(text).value_or(""); });
   app.SetScriptCheck("popup", [] {
     const PopupManager* popups = PopupManager::Instance();
     const Popup* front = popups != nullptr ? popups->CurrentPopup() : nullptr;

@@ -183,6 +183,12 @@ std::string LanguageService::GetStringByKey(const std::string& key) {
   return key;
 }
 
+std::optional<std::string> LanguageService::Find(const std::string& key) {
+  LanguageState& state = Ready();
+  if (const auto found = state.table.find(key); found != state.table.end()) return found->second;
+  return std::nullopt;
+}
+
 std::string LanguageService::Format(std::string_view text, const std::vector<std::string>& args) {
   std::string out;
   out.reserve(text.size());

@@ -20,6 +20,7 @@
 // key the screens use is meant to be present in every language.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -59,6 +60,10 @@ class LanguageService {
   static std::string GetStringByKey(const std::string& key, const Args&... args) {
     return Format(GetStringByKey(key), {Argument(args)...});
   }
+
+  // The current language's own text of the key, without falling back or
+  // logging (a script asking whether a text is a key's).
+  static std::optional<std::string> Find(const std::string& key);
 
   // "{n}" replaced by args[n]; a placeholder without an argument stays.
   static std::string Format(std::string_view text, const std::vector<std::string>& args);

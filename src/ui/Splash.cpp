@@ -10,6 +10,7 @@
 #include "engine/node/Text.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/tween/Tween.h"
+#include "ui/AppServices.h"
 #include "ui/StartUp.h"
 #include "ui/scene/SceneManager.h"
 #include "core/ShareClass.h"
@@ -66,7 +67,9 @@ void Splash::BuildScene(Node& root) {
   Text& title = AddText(splash, "Title", "CARROM", {0, -40}, {900, 170}, 150, Color::FromHex(0xFFE2A0));
   title.SetFont("Bold");
   title.SetOutline(Color::FromHex(0x3A1606));
-  AddText(splash, "Tagline", "Flick. Pocket. Win.", {0, -160}, {900, 70}, 48, Color::FromHex(0xF3D9A4, 0.85f));
+  app_services::BindText(
+      AddText(splash, "Tagline", "", {0, -160}, {900, 70}, 48, Color::FromHex(0xF3D9A4, 0.85f)),
+      "Flick. Pocket. Win.");
 
   Node& balls = splash.AddChild("Balls");
   balls.SetLocalPosition({0, -390});
@@ -91,7 +94,8 @@ void Splash::BuildScene(Node& root) {
   glowTrack.SetSize({0, 0});
   AddImage(glowTrack, "Glow", "Splash/BarGlow", {0, 0}, {110, 110});
   AddText(progress, "Percent", "0%", {0, -80}, {400, 70}, 46, Color::FromHex(0xFFF1CF));
-  AddText(splash, "Hint", "Loading the table...", {0, -820}, {900, 60}, 34, Color::FromHex(0xF3D9A4, 0.6f));
+  app_services::BindText(AddText(splash, "Hint", "", {0, -820}, {900, 60}, 34, Color::FromHex(0xF3D9A4, 0.6f)),
+                         "Loading the table...");
 
   splash.AddComponent<Splash>();
 }

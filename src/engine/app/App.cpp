@@ -386,6 +386,12 @@ class App::ScriptPlayer {
     const std::string text = ComparableText(wanted);
     const std::vector<std::string> visible = VisibleTexts(app_.Tree());
     if (std::find(visible.begin(), visible.end(), text) != visible.end()) return {};
+    if (app_.scriptTextTranslator_) {
+      const std::string translated = app_.scriptTextTranslator_(wanted);
+      if (!translated.empty() &&
+          std::find(visible.begin(), visible.end(), ComparableText(translated)) != visible.end())
+        return {};
+    }
     // A few of what is on screen, so that a changed wording or a missed
     // screen shows in the message itself.
     constexpr std::size_t kShown = 6;

@@ -82,6 +82,12 @@ class App {
   // stops before its first command. A later call replaces the check.
   using ScriptCheck = std::function<std::string()>;
   void SetScriptCheck(const std::string& name, ScriptCheck read) { scriptChecks_[name] = std::move(read); }
+  // "expect text TEXT" also takes the text the game shows for TEXT in the
+  // language that is on (the game's texts are keyed by their English
+  // wording), so one script checks its screens in every language. The
+  // translator answers "" for a TEXT that is no key.
+  using ScriptTextTranslator = std::function<std::string(const std::string& text)>;
+  void SetScriptTextTranslator(ScriptTextTranslator translate) { scriptTextTranslator_ = std::move(translate); }
 
   // One frame of realSeconds (headless callers and tests drive this directly).
   void Frame(float realSeconds);
@@ -123,6 +129,7 @@ class App {
   int stopSignal_ = 0;  // the signal that stopped the run, 0 for none
   bool signalsInstalled_ = false;
   std::string scriptError_;
+  ScriptTextTranslator scriptTextTranslator_;
   std::map<std::string, ScriptCheck> scriptChecks_;
   bool quitNotified_ = false;
   std::vector<std::function<void()>> quitHandlers_;
