@@ -10,6 +10,7 @@
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/UiSound.h"
 #include "ui/popups/PopupWidgets.h"
+#include "ui/scene/SceneManager.h"
 
 using popup_widgets::ButtonStyle;
 
@@ -53,5 +54,5 @@ void PracticeClearPopup::OnPlayAgainClick() {
   UiSound::Play("click");
   Hide();
   // The same rule set again: the mode is still the one just played.
-  GetNode().Tree().LoadScene(PracticeScene::kSceneName);
+  SceneManager::LoadScene(PracticeScene::kSceneName);
 }

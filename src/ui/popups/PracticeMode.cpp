@@ -8,6 +8,7 @@
 #include "ui/PracticeScene.h"
 #include "ui/popup/UiSound.h"
 #include "ui/popups/PopupWidgets.h"
+#include "ui/scene/SceneManager.h"
 
 using popup_widgets::ButtonStyle;
 
@@ -33,5 +34,5 @@ void PracticeMode::StartPractice(Mode mode) {
   UiSound::Play("click");
   ShareClass::mode = mode;
   ShareClass::sixBall = false;
-  GetNode().Tree().LoadScene(PracticeScene::kSceneName);
+  SceneManager::LoadScene(PracticeScene::kSceneName);
 }
