@@ -26,6 +26,7 @@
 #include "engine/base/Random.h"
 #include "engine/node/SceneTree.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/Url.h"
 #include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DeviceClock.h"
@@ -126,6 +127,15 @@ int main(int argc, char** argv) {
   config.windowWidth = options.windowWidth;
   config.windowHeight = options.windowHeight;
   config.timeScale = options.speed;
+  // A headless run has no one in front of it: pages and the support mail it
+  // asks for are named in the log instead of opening a browser or a mail
+  // program on the machine.
+  if (options.headless) {
+    engine::SetUrlOpener([](const std::string& url) {
+      engine::LogInfo("headless run: not opening " + url);
+      return true;
+    });
+  }
   engine::App app(config);
   std::string error;
   if (!app.Init(error)) return Fail(error, 1);
