@@ -6,7 +6,6 @@
 #include "game/hud/TestModeBar.h"
 #include "match/GameManager.h"
 #include "match/GamePanel.h"
-#include "ui/QuitRequest.h"
 #include "ui/TableScene.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/result/ClearPopup.h"
@@ -39,10 +38,8 @@ void GameScene::OnMatchDecided(bool playerWon) {
 }
 
 void GameScene::OnESCBtnClick() {
-  if (decided_) {
-    SceneFlow::GoHome();
-    return;
-  }
+  // Also in the moments between the decision and the result screen: the
+  // result is paid already, and leaving now would skip its screen.
   table_scene::ShowSettings();
 }
 

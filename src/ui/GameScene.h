@@ -1,8 +1,7 @@
 #pragma once
 // The match against the computer opponent. The back key opens the table's
 // settings when no popup takes it. The moment the match is decided the
-// result screen (ClearPopup) settles it and shows itself 2.5 s later;
-// until it is up, the back key leaves the table.
+// result screen (ClearPopup) settles it and shows itself 2.5 s later.
 
 #include "ui/scene/SceneCtrl.h"
 

@@ -11,7 +11,7 @@
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "engine/scene/NodeTweens.h"
-#include "ui/popup/UiSound.h"
+#include "ui/AppServices.h"
 #include "ui/prefabs/FlyWidgets.h"
 
 namespace {
@@ -113,14 +113,14 @@ Popup* PopupManager::Open(Popup& popup, bool withMask) {
   popup.Show();
   stack_.push_back(&popup);
   if (stack_.size() > 1) PlaceMask();
-  UiSound::Play("popup");
+  app_services::PlaySound("popup");
   onOpenCountChanged.Invoke(stack_.size());
   return &popup;
 }
 
 void PopupManager::Hide(Popup& popup) {
   if (stack_.empty()) return;
-  UiSound::Play("popup");
+  app_services::PlaySound("popup");
   // Taken off wherever it is: a popup closed from below the front must not
   // stay on the stack and later take a back key while invisible.
   auto at = std::find(stack_.begin(), stack_.end(), &popup);
@@ -138,7 +138,7 @@ void PopupManager::Hide(Popup& popup) {
 
 void PopupManager::Hide() {
   if (stack_.empty()) return;
-  UiSound::Play("popup");
+  app_services::PlaySound("popup");
   Popup* front = stack_.back();
   front->Hide();
   // A popup whose own Hide forgot the manager still leaves the stack.
@@ -147,7 +147,7 @@ void PopupManager::Hide() {
 
 void PopupManager::HideAll() {
   while (!stack_.empty()) Hide();
-  UiSound::Play("popup");
+  app_services::PlaySound("popup");
 }
 
 bool PopupManager::OnESCBtnClick() {

@@ -4,7 +4,8 @@
 #include "engine/node/Button.h"
 #include "engine/node/Node.h"
 #include "engine/node/SceneTree.h"
-#include "game/hud/HudText.h"
+#include "engine/node/Text.h"
+#include "ui/AppServices.h"
 #include "ui/PracticeScene.h"
 #include "ui/popup/UiSound.h"
 #include "ui/popups/PopupWidgets.h"
@@ -13,13 +14,23 @@
 using popup_widgets::ButtonStyle;
 
 Popup& PracticeMode::Build(engine::Node& parent) {
-  engine::Node& panel = popup_widgets::AddPanel(parent, "PracticeMode", {820, 820}, hud_text::Localize("Practice"));
-  popup_widgets::AddBody(panel, "Hint", hud_text::Localize("Two players, one device"), {0, 210}, {680, 60});
-  popup_widgets::AddButton(panel, "Carrom", hud_text::Localize("Carrom"), {0, 80}, {560, 130}, ButtonStyle::Green);
-  popup_widgets::AddButton(panel, "Freestyle", hud_text::Localize("Freestyle"), {0, -80}, {560, 130},
-                           ButtonStyle::Gold);
-  popup_widgets::AddButton(panel, "DiscPool", hud_text::Localize("Disc Pool"), {0, -240}, {560, 130},
-                           ButtonStyle::Red);
+  engine::Node& panel = popup_widgets::AddPanel(parent, "PracticeMode", {820, 820}, "");
+  app_services::BindText(*panel.Find("Title")->GetComponent<engine::Text>(), "Practice");
+  app_services::BindText(popup_widgets::AddBody(panel, "Hint", "", {0, 210}, {680, 60}), "Two players, one device");
+  // The chooser is kept for the whole home scene: its labels follow a
+  // language chosen meanwhile.
+  const struct {
+    const char* name;
+    const char* key;
+    float y;
+    ButtonStyle style;
+  } buttons[] = {{"Carrom", "Carrom", 80, ButtonStyle::Green},
+                 {"Freestyle", "Freestyle", -80, ButtonStyle::Gold},
+                 {"DiscPool", "Disc Pool", -240, ButtonStyle::Red}};
+  for (const auto& b : buttons) {
+    engine::Button& button = popup_widgets::AddButton(panel, b.name, "", {0, b.y}, {560, 130}, b.style);
+    app_services::BindText(*button.GetNode().Find("Label")->GetComponent<engine::Text>(), b.key);
+  }
   return panel.AddComponent<PracticeMode>();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,8 @@
 #include "engine/node/SceneTree.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/time/GameClock.h"
+#include "services/SoundManager.h"
 #include "ui/popup/PopupManager.h"
-#include "ui/popup/UiSound.h"
 
 namespace {
 
@@ -58,9 +59,26 @@ class PopupStack : public ::testing::Test {
     });
     tree().LoadScene("Popups");
     loop_.Step(0.0f);
-    UiSound::SetPlayer([this](const std::string& name) { sounds_.push_back(name); });
+    SoundManager::SetOutput(std::make_unique<RecordingSound>(sounds_));
   }
-  void TearDown() override { engine::ResetProcessState(); }
+  void TearDown() override {
+    SoundManager::Uninstall();
+    engine::ResetProcessState();
+  }
+
+  // The clips played, by name without their folder.
+  class RecordingSound : public SoundOutput {
+   public:
+    explicit RecordingSound(std::vector<std::string>& played) : played_(played) {}
+    void PlayOneShot(const std::string& clip, float) override { Record(clip); }
+    void PlayEffect(const std::string& clip, bool) override { Record(clip); }
+    void StopEffect() override {}
+    void PlayUi(const std::string& clip) override { Record(clip); }
+
+   private:
+    void Record(const std::string& clip) { played_.push_back(clip.substr(clip.find_last_of('/') + 1)); }
+    std::vector<std::string>& played_;
+  };
 
   engine::SceneTree& tree() { return engine::SceneTree::Instance(); }
   PopupManager& manager() { return *PopupManager::Instance(); }
