@@ -154,6 +154,21 @@ TEST_P(Match, ADecidedMatchShowsTheResultScreenAndBackLeaves) {
   EXPECT_EQ(tree().CurrentSceneName(), "Home");
 }
 
+TEST_P(Match, BackBeforeTheResultScreenOpensTheSettingsAndTheResultStillFollows) {
+  manager().gl->Win();
+  Step();
+  tree().BackKey();
+  Step();
+  Step();
+  EXPECT_EQ(tree().CurrentSceneName(), "Game");
+  ASSERT_NE(PopupManager::Instance()->CurrentPopup(), nullptr);
+  EXPECT_EQ(PopupManager::Instance()->CurrentPopup()->kind, PopupType::SettingGame);
+  PopupManager::Instance()->Hide();  // resume
+  RunFor(ClearPopup::kShowDelay + 0.5);
+  ASSERT_NE(PopupManager::Instance()->CurrentPopup(), nullptr);
+  EXPECT_EQ(PopupManager::Instance()->CurrentPopup()->kind, PopupType::Clear);
+}
+
 TEST_P(Match, TestToolsShowOnlyInTestModeAndAutoSaveKeepsTheLayoutAsTheOpponentMoves) {
   engine::Node& bar = *tree().Find("Canvas/TestMode");
   EXPECT_FALSE(bar.ActiveSelf());
