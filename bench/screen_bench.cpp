@@ -11,6 +11,13 @@
 //   BM_ScreenFrame/PracticeSettings_idle  table (the back key): the dimming mask
 //                                         and a popup over a whole table
 //
+// With a popup open, a frame drawn whole copies what lies beneath the
+// dimming mask from the texture the renderer keeps of it, as every frame of
+// a motion over the settled table does (coins flying, a popup's bubble): the
+// _full figures are that. The _redrawn cases draw the table and blend the
+// mask again each time, as the first frame of a popup or a resized window
+// does.
+//
 // A screen this build does not have (its scene is not registered, or its
 // setup script does not reach it) is skipped with a one-line note.
 
@@ -111,7 +118,10 @@ class ScreenRun {
   std::unique_ptr<engine::App> app_;
 };
 
-void BM_ScreenFrame(benchmark::State& state, const Screen& screen, bool full) {
+enum class Frames { Idle, Full, Redrawn };
+
+void BM_ScreenFrame(benchmark::State& state, const Screen& screen, Frames frames) {
+  const bool full = frames != Frames::Idle;
   ScreenRun run(screen);
   if (!run.note.empty()) {
     state.SkipWithError(run.note.c_str());
@@ -119,6 +129,7 @@ void BM_ScreenFrame(benchmark::State& state, const Screen& screen, bool full) {
     }
     return;
   }
+  run.Renderer().SetKeepsBeneath(frames != Frames::Redrawn);
   double drawn = 0.0;
   const double start = CpuSeconds();
   for (auto _ : state) {
@@ -132,14 +143,24 @@ void BM_ScreenFrame(benchmark::State& state, const Screen& screen, bool full) {
   // The share of the output's pixels a frame draws again.
   state.counters["drawn_share"] = drawn / static_cast<double>(state.iterations()) / (1080.0 * 1920.0);
 }
-BENCHMARK_CAPTURE(BM_ScreenFrame, Home_full, kHome, true)->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK_CAPTURE(BM_ScreenFrame, Home_idle, kHome, false)->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_full, kGameResult, true)->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_idle, kGameResult, false)->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_full, kPracticeSettings, true)
+BENCHMARK_CAPTURE(BM_ScreenFrame, Home_full, kHome, Frames::Full)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, Home_idle, kHome, Frames::Idle)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_full, kGameResult, Frames::Full)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
-BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_idle, kPracticeSettings, false)
+BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_redrawn, kGameResult, Frames::Redrawn)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_idle, kGameResult, Frames::Idle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_full, kPracticeSettings, Frames::Full)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_redrawn, kPracticeSettings, Frames::Redrawn)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_idle, kPracticeSettings, Frames::Idle)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
 
