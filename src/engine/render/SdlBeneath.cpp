@@ -8,7 +8,9 @@
 // patch, the same way the output is, from the commands it was drawn from.
 //
 // While the mask itself fades, the texture holds what lies under it and the
-// mask is blended over the copy each frame.
+// mask is blended over the copy each frame. Over a settled mask it also
+// holds what lies above up to the first command that changed since the last
+// frame, so a popup at rest under coins flying across it is copied too.
 //
 // The texture holds exactly what the output would hold after the same
 // commands, so a frame drawn from it shows the same pixels as one drawn
@@ -18,6 +20,7 @@
 // size is drawn at), and it is dropped instead of patched when a patch
 // would hold such a provisional picture.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -27,11 +30,19 @@ namespace engine {
 namespace {
 
 template <typename T>
-bool SamePrefix(const std::vector<T>& a, const std::vector<T>& b, std::size_t count) {
-  return a.size() >= count && b.size() >= count && std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(count), b.begin());
+bool SameRange(const std::vector<T>& a, const std::vector<T>& b, std::size_t begin, std::size_t end) {
+  if (a.size() < end || b.size() < end) return false;
+  const auto from = static_cast<std::ptrdiff_t>(begin), to = static_cast<std::ptrdiff_t>(end);
+  return std::equal(a.begin() + from, a.begin() + to, b.begin() + from);
 }
 
 }  // namespace
+
+bool SdlRenderer::Settled(const DrawList& list, const std::vector<PixelRect>& places, std::size_t begin,
+                          std::size_t end) const {
+  return previous_ && previous_->clearColor == list.clearColor && SameRange(previous_->commands, list.commands, begin, end) &&
+         SameRange(previousPlaces_, places, begin, end);
+}
 
 void SdlRenderer::SetKeepsBeneath(bool keep) {
   keepsBeneath_ = keep;
@@ -75,14 +86,18 @@ bool SdlRenderer::Provisional(const DrawCommand& command) {
 
 std::size_t SdlRenderer::UpdateBeneath(const DrawList& list, const std::vector<PixelRect>& places, PixelSize size,
                                        bool large) {
-  std::size_t end = keepsBeneath_ ? BeneathEnd(list) : 0;
+  const std::size_t maskEnd = keepsBeneath_ ? BeneathEnd(list) : 0;
+  std::size_t end = maskEnd;
   // While the mask fades (a popup opening or closing over the table), what
   // lies under it is kept and the mask is blended over it each frame.
   if (end > 0) {
-    const std::size_t mask = end - 1;
-    const bool maskSettled = previous_ && previous_->commands.size() > mask && previousPlaces_.size() > mask &&
-                             previous_->commands[mask] == list.commands[mask] && previousPlaces_[mask] == places[mask];
-    if (!maskSettled) end = mask;
+    if (!Settled(list, places, end - 1, end)) end = end - 1;
+  }
+  // Over a settled mask, the commands above it up to the first that
+  // changed since the last frame (a popup at rest under coins flying in)
+  // are kept too.
+  if (end > 0 && end == maskEnd) {
+    while (end < list.commands.size() && Settled(list, places, end, end + 1)) ++end;
   }
   // Nothing to keep, or it lies under an opaque picture that hides it.
   if (end == 0 || end <= firstDrawn_) {
@@ -104,9 +119,7 @@ std::size_t SdlRenderer::UpdateBeneath(const DrawList& list, const std::vector<P
     // for a frame that draws much of the output, under a mask that has
     // settled (while it fades, or the table under it moves all over, the
     // texture would be drawn again every frame for nothing).
-    const bool settled = previous_ && previousOutput_ == size && previous_->clearColor == list.clearColor &&
-                         SamePrefix(previous_->commands, list.commands, end) &&
-                         SamePrefix(previousPlaces_, places, end);
+    const bool settled = previousOutput_ == size && Settled(list, places, 0, end);
     if (!large || !settled) {
       DropBeneath();
       return 0;

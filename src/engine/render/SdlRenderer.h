@@ -98,10 +98,13 @@ class SdlRenderer : public Renderer {
   std::size_t BeneathEnd(const DrawList& list) const;
   // Brings the texture of what lies beneath the mask up to this frame, or
   // drops it when that would not pay; returns how many commands it holds
-  // (the mask among them unless it is fading; 0: the frame is drawn
-  // without it). `large`: the frame draws much of
+  // (the mask among them unless it is fading, and over a settled mask what
+  // did not change above it; 0: the frame is drawn without it). `large`: the frame draws much of
   // the output.
   std::size_t UpdateBeneath(const DrawList& list, const std::vector<PixelRect>& places, PixelSize size, bool large);
+  // Commands [begin, end) are what they were in the last frame, in the
+  // same places.
+  bool Settled(const DrawList& list, const std::vector<PixelRect>& places, std::size_t begin, std::size_t end) const;
   bool PrepareBeneath(PixelSize size);
   void DropBeneath();
   // A picture whose exact-size texture cannot be used yet: it is drawn

@@ -41,6 +41,9 @@ struct Scene {
   float back = 0.0f;         // size of the first popup (0: closed)
   float front = 0.0f;        // size of the second popup (0: closed)
   bool maskBehindFront = false;
+  std::string title = "Settings";
+  float coin = -1.0f;        // a coin flying over the popups (below 0: none)
+  bool badge = false;        // a picture beneath, new at a size of its own
 };
 
 DrawList Frame(const Scene& s) {
@@ -56,6 +59,8 @@ DrawList Frame(const Scene& s) {
   ring.fillAmount = s.ring;
   list.commands.push_back(ring);
   list.commands.push_back(Label(std::to_string(static_cast<int>(s.ring * 30)), {200, 1650, 200, 100}));
+  // Shown by its opacity, so that no command after it moves in the list.
+  list.commands.push_back(Quad("Game/Banded", {400, 1150}, 333, Color(1, 1, 1, s.badge ? 1.0f : 0.0f)));
 
   DrawImage mask = Quad("", {540, 960}, 6000, Color(0, 0, 0, s.maskAlpha));
   auto popup = [&list](float side, float y, const char* title) {
@@ -64,15 +69,17 @@ DrawList Frame(const Scene& s) {
     list.commands.push_back(Label(title, {540 - side / 2, y - 40, side, 80}));
   };
   if (s.maskAlpha > 0.0f && !s.maskBehindFront) list.commands.push_back(mask);
-  popup(s.back, 800, "Settings");
+  popup(s.back, 800, s.title.c_str());
   if (s.maskAlpha > 0.0f && s.maskBehindFront) list.commands.push_back(mask);
   popup(s.front, 1100, "Leave?");
+  if (s.coin >= 0.0f) list.commands.push_back(Quad("Game/Coin", {100 + 800 * s.coin, 1700 - 1500 * s.coin}, 80));
   return list;
 }
 
 // Frames of a popup opening over a moving table, the mask fading in, the
-// ring and a piece changing beneath it, a second popup stacked on it and
-// closed, and the first one closed with the mask fading out.
+// ring, a piece and a new picture changing beneath it, a coin flying over
+// it and its title changing, a second popup stacked on it and closed, and the first one
+// closed with the mask fading out.
 std::vector<Scene> Story() {
   std::vector<Scene> frames;
   Scene s;
@@ -91,6 +98,11 @@ std::vector<Scene> Story() {
   add(8, [&s](int i) {  // open: the ring runs down, the piece moves once, some frames change nothing
     if (i % 3 == 1) s.ring -= 0.1f;
     if (i == 4) s.piece = 0.9f;
+  });
+  add(7, [&s](int i) {  // a coin flies over the popup at rest, whose title changes once
+    s.coin = i < 6 ? 0.15f * static_cast<float>(i) : -1.0f;
+    if (i == 3) s.title = "Sound off";
+    s.badge = i >= 1;  // the coin then flies over it
   });
   add(4, [&s](int i) {  // a second popup over the first
     s.maskBehindFront = true;
@@ -115,6 +127,9 @@ class KeptBeneathTest : public ::testing::Test {
   void SetUp() override {
     dir.WriteSvg("Game/Board.svg", "#ffffff");
     dir.WriteSvg("Game/Banded.svg", "#ffffff", "#0000ff");
+    dir.Write("Game/Coin.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
+              "<circle cx=\"50\" cy=\"50\" r=\"48\" fill=\"#f0c030\"/></svg>");
     dir.Write("Game/Rounded.svg",
               "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
               "<rect width=\"100\" height=\"100\" rx=\"20\" fill=\"#3060c0\" fill-opacity=\"0.9\"/></svg>");
@@ -178,7 +193,7 @@ TEST_F(KeptBeneathTest, FramesOverAKeptTableShowWhatDrawingItAgainShows) {
   auto drawn = SdlRenderer::Headless(assets, 540, 960);
   ASSERT_TRUE(kept && drawn);
   // Most frames with a popup open take the table from the texture.
-  EXPECT_GT(PlayAndCompare(*kept, *drawn), 12);
+  EXPECT_GT(PlayAndCompare(*kept, *drawn), 18);
 }
 
 TEST_F(KeptBeneathTest, AFrameDrawnWholeOverASettledMaskCopiesTheTableInsteadOfDrawingIt) {
@@ -221,7 +236,7 @@ TEST_F(KeptBeneathTest, AWindowResizedUnderAPopupShowsWhatDrawingItAgainShows) {
     ASSERT_TRUE(kept && drawn);
     const PixelSize start = kept->OutputSize();
     PlayAndCompare(*kept, *drawn, [&](int frame) {
-      if (frame != 12) return;
+      if (frame != 19) return;
       for (SDL_Window* window : {first, second}) SDL_SetWindowSize(window, 360, 400);
       SDL_PumpEvents();
     });
