@@ -12,11 +12,11 @@
 //                                         and a popup over a whole table
 //
 // With a popup open, a frame drawn whole copies what lies beneath the
-// dimming mask from the texture the renderer keeps of it, as every frame of
-// a motion over the settled table does (coins flying, a popup's bubble): the
-// _full figures are that. The _redrawn cases draw the table and blend the
-// mask again each time, as the first frame of a popup or a resized window
-// does.
+// dimming mask, and what has settled above it, from the texture the renderer
+// keeps of them, as every frame of a motion over a popup at rest does (coins
+// flying across it): the _full figures are that. The _redrawn cases draw
+// the table, blend the mask and draw the popup again each time, as the first
+// frame of a popup or of a resized window does.
 //
 // A screen this build does not have (its scene is not registered, or its
 // setup script does not reach it) is skipped with a one-line note.
