@@ -18,6 +18,11 @@
 // the table, blend the mask and draw the popup again each time, as the first
 // frame of a popup or of a resized window does.
 //
+//   BM_PopupMotion/kept     the settings popup opening and closing over the
+//   BM_PopupMotion/redrawn  practice table, again and again: the mask fades
+//                           and the popup scales in and out (0.3 s each), then
+//                           rests; per frame, with and without the kept texture
+//
 // A screen this build does not have (its scene is not registered, or its
 // setup script does not reach it) is skipped with a one-line note.
 
@@ -64,6 +69,7 @@ const Screen kGameResult{"Game",
                          true};
 
 // The back key on the practice table opens its settings.
+const Screen kPracticeTable{"Practice", "wait 1\nexpect scene Practice\n"};
 const Screen kPracticeSettings{"Practice", "wait 1\nkey back\nwait 1\nexpect popup SettingGame\n"};
 
 // The screen, built and set up; `note` says why not when it could not be.
@@ -163,5 +169,37 @@ BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_redrawn, kPracticeSettings, F
 BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_idle, kPracticeSettings, Frames::Idle)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
+
+// One iteration: the popup opens, half a second passes, it closes, half a
+// second passes; 60 frames.
+void BM_PopupMotion(benchmark::State& state, bool keep) {
+  ScreenRun run(kPracticeTable);
+  if (!run.note.empty()) {
+    state.SkipWithError(run.note.c_str());
+    for (auto _ : state) {
+    }
+    return;
+  }
+  run.Renderer().SetKeepsBeneath(keep);
+  constexpr int kHalf = 30;
+  double seconds = 0.0;
+  for (auto _ : state) {
+    PopupManager* popups = PopupManager::Instance();
+    if (popups == nullptr || popups->Show(PopupType::SettingGame) == nullptr) {
+      state.SkipWithError("the practice table has no settings popup");
+      break;
+    }
+    double start = CpuSeconds();
+    for (int i = 0; i < kHalf; ++i) run.App().Frame(kFrame);
+    seconds += CpuSeconds() - start;
+    popups->Hide();
+    start = CpuSeconds();
+    for (int i = 0; i < kHalf; ++i) run.App().Frame(kFrame);
+    seconds += CpuSeconds() - start;
+  }
+  state.counters["cpu_ms"] = seconds * 1e3 / static_cast<double>(state.iterations() * 2 * kHalf);
+}
+BENCHMARK_CAPTURE(BM_PopupMotion, kept, true)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_PopupMotion, redrawn, false)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
