@@ -40,8 +40,8 @@ bool SameRange(const std::vector<T>& a, const std::vector<T>& b, std::size_t beg
 
 bool SdlRenderer::Settled(const DrawList& list, const std::vector<PixelRect>& places, std::size_t begin,
                           std::size_t end) const {
-  return previous_ && previous_->clearColor == list.clearColor && SameRange(previous_->commands, list.commands, begin, end) &&
-         SameRange(previousPlaces_, places, begin, end);
+  return previous_ && previous_->clearColor == list.clearColor &&
+         SameRange(previous_->commands, list.commands, begin, end) && SameRange(previousPlaces_, places, begin, end);
 }
 
 void SdlRenderer::SetKeepsBeneath(bool keep) {
@@ -90,9 +90,7 @@ std::size_t SdlRenderer::UpdateBeneath(const DrawList& list, const std::vector<P
   std::size_t end = maskEnd;
   // While the mask fades (a popup opening or closing over the table), what
   // lies under it is kept and the mask is blended over it each frame.
-  if (end > 0) {
-    if (!Settled(list, places, end - 1, end)) end = end - 1;
-  }
+  if (end > 0 && !Settled(list, places, end - 1, end)) --end;
   // Over a settled mask, the commands above it up to the first that
   // changed since the last frame (a popup at rest under coins flying in)
   // are kept too.
@@ -107,8 +105,9 @@ std::size_t SdlRenderer::UpdateBeneath(const DrawList& list, const std::vector<P
   const PixelRect whole{0, 0, size.width, size.height};
   std::vector<PixelRect> stale{whole};
   if (beneathValid_ && beneathSize_ == size && beneathClear_ == list.clearColor) {
-    const std::vector<DrawCommand> commands(list.commands.begin(), list.commands.begin() + static_cast<std::ptrdiff_t>(end));
-    const std::vector<PixelRect> at(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(end));
+    const auto kept = static_cast<std::ptrdiff_t>(end);
+    const std::vector<DrawCommand> commands(list.commands.begin(), list.commands.begin() + kept);
+    const std::vector<PixelRect> at(places.begin(), places.begin() + kept);
     stale = ChangedAreas(beneathCommands_, beneathPlaces_, commands, at);
     long long changed = 0;
     for (const PixelRect& area : stale) changed += area.Area();
