@@ -1,7 +1,10 @@
 // The matching screen and the result screen at 1080 × 1920 through SDL's
 // software renderer, as a headless run draws them: the CPU one frame costs,
 // with every pixel drawn again (full:1) and with only what changed (full:0).
-// The goal is at most 2 ms.
+// The goal is at most 2 ms. Drawn whole, the result screen copies the board,
+// the dimming mask and what has settled of the popup from the texture the
+// renderer keeps of them; only what changed since the last frame is drawn
+// over the copy.
 //
 //   BM_MatchingFrame  the avatar roll spinning, fees and portraits shown.
 //   BM_ResultFrame    a won match's result over the board, coins landed,

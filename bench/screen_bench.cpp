@@ -11,6 +11,18 @@
 //   BM_ScreenFrame/PracticeSettings_idle  table (the back key): the dimming mask
 //                                         and a popup over a whole table
 //
+// With a popup open, a frame drawn whole copies what lies beneath the
+// dimming mask, and what has settled above it, from the texture the renderer
+// keeps of them, as every frame of a motion over a popup at rest does (coins
+// flying across it): the _full figures are that. The _redrawn cases draw
+// the table, blend the mask and draw the popup again each time, as the first
+// frame of a popup or of a resized window does.
+//
+//   BM_PopupMotion/kept     the settings popup opening and closing over the
+//   BM_PopupMotion/redrawn  practice table, again and again: the mask fades
+//                           and the popup scales in and out (0.3 s each), then
+//                           rests; per frame, with and without the kept texture
+//
 // A screen this build does not have (its scene is not registered, or its
 // setup script does not reach it) is skipped with a one-line note.
 
@@ -57,6 +69,7 @@ const Screen kGameResult{"Game",
                          true};
 
 // The back key on the practice table opens its settings.
+const Screen kPracticeTable{"Practice", "wait 1\nexpect scene Practice\n"};
 const Screen kPracticeSettings{"Practice", "wait 1\nkey back\nwait 1\nexpect popup SettingGame\n"};
 
 // The screen, built and set up; `note` says why not when it could not be.
@@ -111,7 +124,10 @@ class ScreenRun {
   std::unique_ptr<engine::App> app_;
 };
 
-void BM_ScreenFrame(benchmark::State& state, const Screen& screen, bool full) {
+enum class Frames { Idle, Full, Redrawn };
+
+void BM_ScreenFrame(benchmark::State& state, const Screen& screen, Frames frames) {
+  const bool full = frames != Frames::Idle;
   ScreenRun run(screen);
   if (!run.note.empty()) {
     state.SkipWithError(run.note.c_str());
@@ -119,6 +135,7 @@ void BM_ScreenFrame(benchmark::State& state, const Screen& screen, bool full) {
     }
     return;
   }
+  run.Renderer().SetKeepsBeneath(frames != Frames::Redrawn);
   double drawn = 0.0;
   const double start = CpuSeconds();
   for (auto _ : state) {
@@ -132,15 +149,57 @@ void BM_ScreenFrame(benchmark::State& state, const Screen& screen, bool full) {
   // The share of the output's pixels a frame draws again.
   state.counters["drawn_share"] = drawn / static_cast<double>(state.iterations()) / (1080.0 * 1920.0);
 }
-BENCHMARK_CAPTURE(BM_ScreenFrame, Home_full, kHome, true)->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK_CAPTURE(BM_ScreenFrame, Home_idle, kHome, false)->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_full, kGameResult, true)->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_idle, kGameResult, false)->Unit(benchmark::kMillisecond)->Iterations(600);
-BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_full, kPracticeSettings, true)
+BENCHMARK_CAPTURE(BM_ScreenFrame, Home_full, kHome, Frames::Full)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, Home_idle, kHome, Frames::Idle)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_full, kGameResult, Frames::Full)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
-BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_idle, kPracticeSettings, false)
+BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_redrawn, kGameResult, Frames::Redrawn)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_idle, kGameResult, Frames::Idle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_full, kPracticeSettings, Frames::Full)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_redrawn, kPracticeSettings, Frames::Redrawn)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_idle, kPracticeSettings, Frames::Idle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+
+// One iteration: the popup opens, half a second passes, it closes, half a
+// second passes; 60 frames.
+void BM_PopupMotion(benchmark::State& state, bool keep) {
+  ScreenRun run(kPracticeTable);
+  if (!run.note.empty()) {
+    state.SkipWithError(run.note.c_str());
+    for (auto _ : state) {
+    }
+    return;
+  }
+  run.Renderer().SetKeepsBeneath(keep);
+  constexpr int kHalf = 30;
+  double seconds = 0.0;
+  for (auto _ : state) {
+    PopupManager* popups = PopupManager::Instance();
+    if (popups == nullptr || popups->Show(PopupType::SettingGame) == nullptr) {
+      state.SkipWithError("the practice table has no settings popup");
+      break;
+    }
+    double start = CpuSeconds();
+    for (int i = 0; i < kHalf; ++i) run.App().Frame(kFrame);
+    seconds += CpuSeconds() - start;
+    popups->Hide();
+    start = CpuSeconds();
+    for (int i = 0; i < kHalf; ++i) run.App().Frame(kFrame);
+    seconds += CpuSeconds() - start;
+  }
+  state.counters["cpu_ms"] = seconds * 1e3 / static_cast<double>(state.iterations() * 2 * kHalf);
+}
+BENCHMARK_CAPTURE(BM_PopupMotion, kept, true)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_PopupMotion, redrawn, false)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -89,6 +89,7 @@ SdlRenderer::~SdlRenderer() {
   textures_.Clear();  // textures die before their renderer
   textTextures_.Clear();
   canvas_.reset();
+  beneath_.reset();
   SDL_DestroyRenderer(renderer_);
   if (target_ != nullptr) SDL_FreeSurface(target_);
 }
@@ -210,12 +211,13 @@ void SdlRenderer::Render(const DrawList& list) {
         break;
       }
     }
+    for (const PixelRect& area : areas) lastDrawnPixels_ += Intersection(area, whole).Area();
+    beneathEnd_ = UpdateBeneath(list, places, size, lastDrawnPixels_ * 4 >= whole.Area());
     if (canvas_) SDL_SetRenderTarget(renderer_, canvas_.get());
     std::vector<SDL_Rect> shown;
     for (const PixelRect& area : areas) {
       PixelRect inside = Intersection(area, whole);
       DrawArea(list, places, inside);
-      lastDrawnPixels_ += inside.Area();
       if (!inside.Empty()) shown.push_back({inside.x, inside.y, inside.w, inside.h});
     }
     if (canvas_) {
@@ -257,6 +259,24 @@ void SdlRenderer::PrepareCanvas(PixelSize size) {
 
 void SdlRenderer::DrawArea(const DrawList& list, const std::vector<PixelRect>& places, const PixelRect& area) {
   if (area.Empty()) return;
+  if (beneathEnd_ == 0) {
+    PaintArea(list, places, area, list.commands.size());
+    return;
+  }
+  drawingArea_ = area;
+  SDL_Rect rect{area.x, area.y, area.w, area.h};
+  SDL_RenderSetClipRect(renderer_, &rect);
+  SDL_RenderCopy(renderer_, beneath_.get(), &rect, &rect);
+  for (std::size_t i = beneathEnd_; i < list.commands.size(); ++i) {
+    if (!Intersects(places[i], area)) continue;
+    std::visit([this](const auto& c) { Draw(c); }, list.commands[i]);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::PaintArea(const DrawList& list, const std::vector<PixelRect>& places, const PixelRect& area,
+                            std::size_t end) {
+  if (area.Empty()) return;
   drawingArea_ = area;
   SDL_Rect clip{area.x, area.y, area.w, area.h};
   SDL_RenderSetClipRect(renderer_, &clip);
@@ -275,7 +295,7 @@ void SdlRenderer::DrawArea(const DrawList& list, const std::vector<PixelRect>& p
     if (!inside.Empty()) SDL_RenderFillRect(renderer_, &fill);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (std::size_t i = firstDrawn_; i < list.commands.size(); ++i) {
+  for (std::size_t i = firstDrawn_; i < end; ++i) {
     if (!Intersects(places[i], area)) continue;
     std::visit([this](const auto& c) { Draw(c); }, list.commands[i]);
   }
@@ -318,7 +338,7 @@ bool SdlRenderer::Screenshot(const std::string& pngPath) {
     // frame is drawn again and read before it is shown.
     firstDrawn_ = 0;
     backdropCovers_ = false;
-    DrawArea(*previous_, previousPlaces_, {0, 0, size.width, size.height});
+    PaintArea(*previous_, previousPlaces_, {0, 0, size.width, size.height}, previous_->commands.size());
   }
   bool read = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
   if (canvas_) SDL_SetRenderTarget(renderer_, nullptr);

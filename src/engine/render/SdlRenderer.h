@@ -5,6 +5,11 @@
 // textures at the pixel size they appear, so they stay sharp at any output
 // size; the textures are kept in a byte-bounded cache.
 //
+// With popups open, everything beneath their dimming mask (the table and the
+// mask itself) is kept in a texture of its own while it does not change, and
+// copied instead of drawn and blended again: a frame drawn whole behind a
+// popup costs little more than the popup (SdlBeneath.cpp).
+//
 // Borrows the Assets (which must outlive it) and, in window mode, the
 // window.
 
@@ -52,6 +57,13 @@ class SdlRenderer : public Renderer {
   // Output pixels the last Render drew (0 when the frame was unchanged).
   long long LastDrawnPixels() const { return lastDrawnPixels_; }
 
+  // Whether what lies beneath the popups' dimming mask is kept and copied
+  // (on unless turned off, which draws it again whenever it is needed; the
+  // frames look the same either way).
+  void SetKeepsBeneath(bool keep);
+  // Whether the last frame took what lies beneath the mask from its texture.
+  bool DrewFromBeneath() const { return beneathEnd_ > 0; }
+
   void SetTextureBudget(std::size_t bytes) { textures_.SetBudget(bytes); }
   std::size_t CachedTextures() const { return textures_.Size() + textTextures_.Size(); }
   // Bytes held by text textures (a changing text leaves old ones behind
@@ -77,6 +89,27 @@ class SdlRenderer : public Renderer {
 
   // Draws the part of the frame inside `area` (output pixels).
   void DrawArea(const DrawList& list, const std::vector<PixelRect>& places, const PixelRect& area);
+  // Paints the bars, the clear colour and the commands before `end` inside
+  // `area`, into the current target.
+  void PaintArea(const DrawList& list, const std::vector<PixelRect>& places, const PixelRect& area,
+                 std::size_t end);
+  // One past the last dimming mask of the list (a plain translucent quad
+  // over the whole canvas); 0 when there is none.
+  std::size_t BeneathEnd(const DrawList& list) const;
+  // Brings the texture of what lies beneath the mask up to this frame, or
+  // drops it when that would not pay; returns how many commands it holds
+  // (the mask among them unless it is fading, and over a settled mask what
+  // did not change above it; 0: the frame is drawn without it). `large`: the frame draws much of
+  // the output.
+  std::size_t UpdateBeneath(const DrawList& list, const std::vector<PixelRect>& places, PixelSize size, bool large);
+  // Commands [begin, end) are what they were in the last frame, in the
+  // same places.
+  bool Settled(const DrawList& list, const std::vector<PixelRect>& places, std::size_t begin, std::size_t end) const;
+  bool PrepareBeneath(PixelSize size);
+  void DropBeneath();
+  // A picture whose exact-size texture cannot be used yet: it is drawn
+  // from a nearby size this frame.
+  bool Provisional(const DrawCommand& command);
   // The output window's persistent canvas, made or remade for this size;
   // null when the renderer cannot draw into textures.
   void PrepareCanvas(PixelSize size);
@@ -132,6 +165,16 @@ class SdlRenderer : public Renderer {
   bool valid_ = false;
   bool keepsPixels_ = false;  // the output keeps its pixels between frames
   long long lastDrawnPixels_ = 0;
+  // What lies beneath the popups' mask: the pixels, the commands they were
+  // drawn from and where those landed.
+  TexturePtr beneath_;
+  PixelSize beneathSize_;
+  bool beneathValid_ = false;
+  bool keepsBeneath_ = true;
+  Color beneathClear_;
+  std::vector<DrawCommand> beneathCommands_;
+  std::vector<PixelRect> beneathPlaces_;
+  std::size_t beneathEnd_ = 0;  // this frame takes its first commands from beneath_
 };
 
 }  // namespace engine
