@@ -10,10 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 
+#include "BenchScreen.h"
 #include "ai/AI.h"
 #include "core/ShareClass.h"
 #include "data/GameData.h"
@@ -30,22 +30,14 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using bench_screen::CpuSeconds;
+using bench_screen::kFrame;
 
 // A match at the player's opening turn: all nineteen pieces and the striker
 // on the board, the opening notice and tip faded away.
 class Table {
  public:
   Table() {
-    engine::SetLogSink([](engine::LogLevel level, const std::string& message) {
-      if (level == engine::LogLevel::Error) std::fprintf(stderr, "%s\n", message.c_str());
-    });
     engine::ResetProcessState();
     engine::GameRandom().Seed(3);
     ShareClass::mode = Mode::Carrom;
@@ -53,13 +45,9 @@ class Table {
     // Reading the first mover alternates it: make the scene's read the player's.
     while (GameData::PlayerFirst()) {
     }
-    engine::AppConfig config;
-    config.headless = true;
-    config.windowWidth = 1080;
-    config.windowHeight = 1920;
-    app_ = std::make_unique<engine::App>(config);
     std::string error;
-    if (!app_->Init(error)) {
+    app_ = bench_screen::PhoneSizedApp(error);
+    if (!app_) {
       std::fprintf(stderr, "frame_bench: %s\n", error.c_str());
       std::exit(1);
     }
@@ -73,13 +61,13 @@ class Table {
     app_.reset();
     GameLogic::ClearLists();
     engine::ResetProcessState();
-    engine::SetLogSink({});
   }
 
   engine::App& App() { return *app_; }
   engine::SdlRenderer& Renderer() { return static_cast<engine::SdlRenderer&>(app_->GetRenderer()); }
 
  private:
+  bench_screen::ErrorsOnly quiet_;  // first made, last gone
   std::unique_ptr<engine::App> app_;
 };
 

@@ -12,10 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 
+#include "BenchScreen.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
@@ -27,28 +27,16 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using bench_screen::CpuSeconds;
+using bench_screen::kFrame;
 
 class HomeApp {
  public:
   HomeApp() {
-    engine::SetLogSink([](engine::LogLevel level, const std::string& message) {
-      if (level == engine::LogLevel::Error) std::fprintf(stderr, "%s\n", message.c_str());
-    });
     engine::ResetProcessState();
-    engine::AppConfig config;
-    config.headless = true;
-    config.windowWidth = 1080;
-    config.windowHeight = 1920;
-    app_ = std::make_unique<engine::App>(config);
     std::string error;
-    if (!app_->Init(error)) {
+    app_ = bench_screen::PhoneSizedApp(error);
+    if (!app_) {
       std::fprintf(stderr, "home_bench: %s\n", error.c_str());
       std::exit(1);
     }
@@ -57,7 +45,6 @@ class HomeApp {
   ~HomeApp() {
     app_.reset();
     engine::ResetProcessState();
-    engine::SetLogSink({});
   }
   void OpenHome(bool stakeList) {
     app_->Tree().LoadScene(Home::kSceneName);
@@ -69,6 +56,7 @@ class HomeApp {
   engine::SdlRenderer& Renderer() { return static_cast<engine::SdlRenderer&>(app_->GetRenderer()); }
 
  private:
+  bench_screen::ErrorsOnly quiet_;  // first made, last gone
   std::unique_ptr<engine::App> app_;
 };
 

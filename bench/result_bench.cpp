@@ -12,10 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 
+#include "BenchScreen.h"
 #include "ai/AI.h"
 #include "core/ShareClass.h"
 #include "data/GameData.h"
@@ -30,32 +30,20 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using bench_screen::CpuSeconds;
+using bench_screen::kFrame;
 
 class Screen {
  public:
   explicit Screen(const char* scene) {
-    engine::SetLogSink([](engine::LogLevel level, const std::string& message) {
-      if (level == engine::LogLevel::Error) std::fprintf(stderr, "%s\n", message.c_str());
-    });
     engine::ResetProcessState();
     engine::GameRandom().Seed(3);
     ShareClass::mode = Mode::Carrom;
     ShareClass::pledge = 1000;
     AILogic::AI::level = 5;
-    engine::AppConfig config;
-    config.headless = true;
-    config.windowWidth = 1080;
-    config.windowHeight = 1920;
-    app_ = std::make_unique<engine::App>(config);
     std::string error;
-    if (!app_->Init(error)) {
+    app_ = bench_screen::PhoneSizedApp(error);
+    if (!app_) {
       std::fprintf(stderr, "result_bench: %s\n", error.c_str());
       std::exit(1);
     }
@@ -67,7 +55,6 @@ class Screen {
     app_.reset();
     GameLogic::ClearLists();
     engine::ResetProcessState();
-    engine::SetLogSink({});
   }
   void Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) app_->Frame(kFrame);
@@ -76,6 +63,7 @@ class Screen {
   engine::SdlRenderer& Renderer() { return static_cast<engine::SdlRenderer&>(app_->GetRenderer()); }
 
  private:
+  bench_screen::ErrorsOnly quiet_;  // first made, last gone
   std::unique_ptr<engine::App> app_;
 };
 

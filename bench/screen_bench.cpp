@@ -28,10 +28,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 
+#include "BenchScreen.h"
 #include "engine/app/App.h"
 #include "engine/app/Script.h"
 #include "engine/base/ProcessReset.h"
@@ -44,13 +44,8 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using bench_screen::CpuSeconds;
+using bench_screen::kFrame;
 
 struct Screen {
   const char* scene;
@@ -78,13 +73,9 @@ class ScreenRun {
   explicit ScreenRun(const Screen& screen) {
     engine::ResetProcessState();
     engine::GameRandom().Seed(5);
-    engine::AppConfig config;
-    config.headless = true;
-    config.windowWidth = 1080;
-    config.windowHeight = 1920;
-    app_ = std::make_unique<engine::App>(config);
     std::string error;
-    if (!app_->Init(error)) {
+    app_ = bench_screen::PhoneSizedApp(error);
+    if (!app_) {
       note = error;
       return;
     }

@@ -19,11 +19,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchScreen.h"
 #include "data/GameData.h"
 #include "engine/app/App.h"
 #include "engine/base/ProcessReset.h"
@@ -39,11 +39,7 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
-double CpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using bench_screen::CpuSeconds;
 
 // A fresh, empty folder for one start's data, gone with the object.
 class FreshFolder {
@@ -84,13 +80,9 @@ void BM_StartToFirstFrame(benchmark::State& state, const char* scene) {
     }
     const double cpuStart = CpuSeconds();
     const Clock::time_point start = Clock::now();
-    engine::AppConfig config;
-    config.headless = true;
-    config.windowWidth = 1080;
-    config.windowHeight = 1920;
-    auto app = std::make_unique<engine::App>(config);
     std::string error;
-    if (!app->Init(error)) {
+    auto app = bench_screen::PhoneSizedApp(error);
+    if (!app) {
       state.SkipWithError(error.c_str());
       break;
     }
