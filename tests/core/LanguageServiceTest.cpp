@@ -17,30 +17,11 @@
 #include "engine/node/SceneTree.h"
 #include "engine/node/Text.h"
 #include "engine/prefs/Preferences.h"
+#include "../support/ScopedEnv.h"
 
 namespace {
 
-// Sets or clears an environment variable for one test and puts it back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) {
-      old_ = old;
-      had_ = true;
-    }
-    if (value != nullptr) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (had_) ::setenv(name_, old_.c_str(), 1);
-    else ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
+using test_support::ScopedEnv;
 
 // A device whose only locale setting is LANG.
 struct DeviceLocale {

@@ -14,31 +14,12 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/Notifications.h"
+#include "../../support/ScopedEnv.h"
 
 namespace engine {
 namespace {
 
-// Sets or clears an environment variable for one test and puts it back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) {
-      old_ = old;
-      had_ = true;
-    }
-    if (value != nullptr) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (had_) ::setenv(name_, old_.c_str(), 1);
-    else ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
+using test_support::ScopedEnv;
 
 TEST(Clipboard, RoundTripsWithAndWithoutVideo) {
   ResetProcessState();
