@@ -249,6 +249,97 @@ void CheckRestart(const Saved& killed, const Saved& restarted, int round, Figure
   }
 }
 
+struct RoundPlan {
+  double at = 0.0;  // the mark, in game seconds of the script's waits
+  StakeMark where;
+  std::uint64_t gameSeed = 0;
+};
+
+// One kill and the next start; false when the trial cannot go on.
+bool PlayRound(const Options& options, const Folders& folders, std::mt19937_64& random, int round, Saved& before,
+               RoundPlan& plan, Figures& figures) {
+  const fs::path mark = folders.work / kMarkFile;
+  const std::string loopScript = (folders.work / "loop.txt").string();
+  const std::string restartScript = (folders.work / "restart.txt").string();
+  // Enough turns of the stake list to bring the 400 stake back to the
+  // middle from the tier the coins will recommend by the last entry.
+  const long long richest = before.coin + kFee * (kEpisodes * (1 + kRematches));
+  int turns = 1;
+  for (std::size_t tier = 1; tier < ShareClass::pledges.size(); ++tier)
+    if (richest / 4 >= ShareClass::pledges[tier] / 2) turns = static_cast<int>(tier) + 1;
+  const StakeScript script = PlanStakeScript(random, kEpisodes, kRematches, turns, FirstStart(folders));
+  plan.at = std::uniform_real_distribution<double>(0.0, script.waitTime)(random);
+  std::ofstream(loopScript) << StakeScriptText(script, plan.at, kMarkFile, plan.where);
+  std::error_code error;
+  fs::remove(mark, error);
+
+  plan.gameSeed = random() % 1000000;
+  const pid_t game = StartGame(options, folders, loopScript, plan.gameSeed);
+  if (game < 0) {
+    Fault(figures.gameFailed, round, "cannot start the game");
+    return false;
+  }
+  int status = 0;
+  bool ended = false;
+  const auto giveUp = Clock::now() + kMarkTimeout;
+  while (!MarkWritten(mark) && !ended && Clock::now() <= giveUp) {
+    ended = ::waitpid(game, &status, WNOHANG) == game;
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  if (ended || !MarkWritten(mark)) {
+    if (!ended) {
+      ::kill(game, SIGKILL);
+      ::waitpid(game, &status, 0);
+    }
+    Fault(figures.gameFailed, round,
+          ended ? "the game ended (" + ExitText(status) + ") before the kill:" + LogTail(folders)
+                : "the game did not reach its mark in time");
+    return false;
+  }
+  ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, kMaxKillDelayMicroseconds)(random)));
+  ::kill(game, SIGKILL);
+  ::waitpid(game, &status, 0);
+
+  const Saved killed = ReadSaved(folders);
+  if (!killed.whole && (killed.present || !killed.problem.empty())) {
+    Fault(figures.torn, round, "data.json " + killed.problem);
+    return false;
+  }
+  if (SetAsideCopies(folders) > 0) {
+    Fault(figures.torn, round, "a data file was set aside as unreadable");
+    return false;
+  }
+  // A kill before the first save leaves a fresh folder: nothing to check.
+  const Saved& killedOrFresh = killed.present ? killed : before;
+  if (killed.present) CheckKilled(before, killed, round, figures);
+  // A cycle after a declined rematch idles on the result screen.
+  const bool declined =
+      plan.where.inRematchCycle && killedOrFresh.played - before.played + (killedOrFresh.stake > 0) < plan.where.tablesBefore;
+  declined ? ++figures.afterDecline : ++figures.kills[static_cast<std::size_t>(plan.where.phase)];
+
+  const pid_t restart = StartGame(options, folders, restartScript, random() % 1000000);
+  if (restart < 0) {
+    Fault(figures.gameFailed, round, "cannot start the game");
+    return false;
+  }
+  if (!WaitForEnd(restart, kRestartTimeout, status) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    Fault(figures.gameFailed, round, "the next start ended with " + ExitText(status) + ":" + LogTail(folders));
+    return false;
+  }
+  const Saved restarted = ReadSaved(folders);
+  if (killed.present && !restarted.whole) {
+    Fault(figures.torn, round, "data.json after the next start " + restarted.problem);
+    return false;
+  }
+  if (SetAsideCopies(folders) > 0) {
+    Fault(figures.torn, round, "the next start set a data file aside as unreadable");
+    return false;
+  }
+  if (killed.present) CheckRestart(killed, restarted, round, figures);
+  if (restarted.whole) before = restarted;
+  return true;
+}
+
 }  // namespace
 
 int StakedMatches(const Options& options) {
@@ -260,89 +351,18 @@ int StakedMatches(const Options& options) {
   // The rating prompt is taken as seen: it comes up on the way Home at a
   // moment the script cannot foresee, and its rule cuts rematches short.
   std::ofstream(folders.data / "prefs.json") << "{\n  \"HasRate\": 1\n}\n";
-  const fs::path mark = folders.work / kMarkFile;
-  const std::string loopScript = (folders.work / "loop.txt").string();
-  const std::string restartScript = (folders.work / "restart.txt").string();
-  std::ofstream(restartScript) << "wait 1\n";
+  std::ofstream(folders.work / "restart.txt") << "wait 1\n";
 
   Saved before;
   int round = 0;
   for (; round < options.rounds; ++round) {
-    // Enough turns of the stake list to bring the 400 stake back to the
-    // middle from the tier the coins will recommend by the last entry.
-    const long long richest = before.coin + kFee * (kEpisodes * (1 + kRematches));
-    int turns = 1;
-    for (std::size_t tier = 1; tier < ShareClass::pledges.size(); ++tier)
-      if (richest / 4 >= ShareClass::pledges[tier] / 2) turns = static_cast<int>(tier) + 1;
-    const StakeScript plan = PlanStakeScript(random, kEpisodes, kRematches, turns, FirstStart(folders));
-    StakeMark where;
-    const double at = std::uniform_real_distribution<double>(0.0, plan.waitTime)(random);
-    std::ofstream(loopScript) << StakeScriptText(plan, at, kMarkFile, where);
-    std::error_code error;
-    fs::remove(mark, error);
-
-    const std::uint64_t gameSeed = random() % 1000000;
-    const pid_t game = StartGame(options, folders, loopScript, gameSeed);
-    if (game < 0) return figures.Violations() + 1;
-    int status = 0;
-    bool ended = false;
-    const auto giveUp = Clock::now() + kMarkTimeout;
-    while (!MarkWritten(mark)) {
-      if (::waitpid(game, &status, WNOHANG) == game) {
-        ended = true;
-        break;
-      }
-      if (Clock::now() > giveUp) break;
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    if (ended || Clock::now() > giveUp) {
-      if (!ended) {
-        ::kill(game, SIGKILL);
-        ::waitpid(game, &status, 0);
-      }
-      Fault(figures.gameFailed, round,
-            ended ? "the game ended (" + ExitText(status) + ") before the kill:" + LogTail(folders)
-                  : "the game did not reach its mark in time");
-      break;
-    }
-    ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, kMaxKillDelayMicroseconds)(random)));
-    ::kill(game, SIGKILL);
-    ::waitpid(game, &status, 0);
-
-    const Saved killed = ReadSaved(folders);
-    if (!killed.whole && (killed.present || !killed.problem.empty())) {
-      Fault(figures.torn, round, "data.json " + killed.problem);
-      break;
-    }
-    if (SetAsideCopies(folders) > 0) {
-      Fault(figures.torn, round, "a data file was set aside as unreadable");
-      break;
-    }
-    // A kill before the first save leaves a fresh folder: nothing to check.
-    const Saved& killedOrFresh = killed.present ? killed : before;
     const int violationsBefore = figures.Violations();
-    if (killed.present) CheckKilled(before, killed, round, figures);
+    RoundPlan plan;
+    const bool goOn = PlayRound(options, folders, random, round, before, plan, figures);
     if (figures.Violations() > violationsBefore)
-      std::fprintf(stderr, "stake: round %d ran --seed %llu and was killed %.2f s of game time into its waits (%s)\n",
-                   round, static_cast<unsigned long long>(gameSeed), at, StakePhaseName(where.phase));
-    // A cycle after a declined rematch idles on the result screen.
-    const bool declined =
-        where.inRematchCycle && killedOrFresh.played - before.played + (killedOrFresh.stake > 0) < where.tablesBefore;
-    declined ? ++figures.afterDecline : ++figures.kills[static_cast<std::size_t>(where.phase)];
-
-    const pid_t restart = StartGame(options, folders, restartScript, random() % 1000000);
-    if (restart < 0) return figures.Violations() + 1;
-    if (!WaitForEnd(restart, kRestartTimeout, status) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      Fault(figures.gameFailed, round, "the next start ended with " + ExitText(status) + ":" + LogTail(folders));
-      break;
-    }
-    const Saved restarted = ReadSaved(folders);
-    if (killed.present && !restarted.whole) {
-      Fault(figures.torn, round, "data.json after the next start " + restarted.problem);
-      break;
-    }
-    if (killed.present) CheckRestart(killed, restarted, round, figures);
-    if (restarted.whole) before = restarted;
+      std::fprintf(stderr, "stake: round %d ran --seed %llu and was to be killed %.2f s of game time into its waits (%s)\n",
+                   round, static_cast<unsigned long long>(plan.gameSeed), plan.at, StakePhaseName(plan.where.phase));
+    if (!goOn) break;
   }
 
   // Every fee taken is paid back twice by a win or lost to a forfeit.
