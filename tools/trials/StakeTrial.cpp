@@ -63,7 +63,8 @@ struct Saved {
 
 long long TotalExp(long long level, long long exp) {
   long long total = exp;
-  for (long long l = 1; l < level && l < ShareClass::kMaxLevel; ++l) total += ShareClass::UpgradeExp(static_cast<int>(l));
+  for (long long l = 1; l < level && l < ShareClass::kMaxLevel; ++l)
+    total += ShareClass::UpgradeExp(static_cast<int>(l));
   return total;
 }
 
@@ -243,7 +244,8 @@ void CheckRestart(const Saved& killed, const Saved& restarted, int round, Figure
         const nlohmann::json now = restarted.json.value(group, nlohmann::json::object()).value(key, nlohmann::json());
         if (now != value) moved += std::string(" ") + group + "." + key + " " + value.dump() + "->" + now.dump();
       }
-    Fault(figures.restartMoved, round, "the next start changed the data:" + (moved.empty() ? " (other fields)" : moved));
+    Fault(figures.restartMoved, round,
+          "the next start changed the data:" + (moved.empty() ? std::string(" (other fields)") : moved));
   } else if (killed.stake > 0) {
     ++figures.forfeited;
   }
@@ -313,8 +315,8 @@ bool PlayRound(const Options& options, const Folders& folders, std::mt19937_64& 
   const Saved& killedOrFresh = killed.present ? killed : before;
   if (killed.present) CheckKilled(before, killed, round, figures);
   // A cycle after a declined rematch idles on the result screen.
-  const bool declined =
-      plan.where.inRematchCycle && killedOrFresh.played - before.played + (killedOrFresh.stake > 0) < plan.where.tablesBefore;
+  const long long tables = killedOrFresh.played - before.played + (killedOrFresh.stake > 0 ? 1 : 0);
+  const bool declined = plan.where.inRematchCycle && tables < plan.where.tablesBefore;
   declined ? ++figures.afterDecline : ++figures.kills[static_cast<std::size_t>(plan.where.phase)];
 
   const pid_t restart = StartGame(options, folders, restartScript, random() % 1000000);
@@ -360,7 +362,8 @@ int StakedMatches(const Options& options) {
     RoundPlan plan;
     const bool goOn = PlayRound(options, folders, random, round, before, plan, figures);
     if (figures.Violations() > violationsBefore)
-      std::fprintf(stderr, "stake: round %d ran --seed %llu and was to be killed %.2f s of game time into its waits (%s)\n",
+      std::fprintf(stderr,
+                   "stake: round %d ran --seed %llu and was to be killed %.2f s of game time into its waits (%s)\n",
                    round, static_cast<unsigned long long>(plan.gameSeed), plan.at, StakePhaseName(plan.where.phase));
     if (!goOn) break;
   }

@@ -1,8 +1,8 @@
 #pragma once
 // Trials of the data folder with real processes: writers killed at random
 // moments, two copies of the game started together, writers racing without
-// the folder's lock, the real game killed in a loop of staked matches. Each returns how many faults it saw and prints its
-// figures on one line.
+// the folder's lock, the real game killed in a loop of staked matches. Each
+// returns how many faults it saw and prints its figures on one line.
 
 #include <cstdint>
 #include <string>

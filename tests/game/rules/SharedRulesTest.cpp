@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "RulesFixture.h"
@@ -173,13 +172,10 @@ TEST_F(SharedRules, WinDecidesForThePlayerThroughTheHook) {
 // opponent (the last black pocketed). The result stays the announced one,
 // announced once: a second announcement counted the win a second time.
 TEST_F(SharedRules, AMatchDecidedDuringAShotIsAnnouncedOnceAndStaysDecided) {
-  const std::vector<std::unique_ptr<GameLogic>> logics = [] {
-    std::vector<std::unique_ptr<GameLogic>> all;
-    for (Mode mode : {Mode::Carrom, Mode::Freestyle, Mode::DiscPool}) all.push_back(GameLogic::Create(mode));
-    return all;
-  }();
-  for (const auto& logic : logics) {
-    SCOPED_TRACE(typeid(*logic).name());
+  for (Mode mode : {Mode::Carrom, Mode::Freestyle, Mode::DiscPool}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const std::unique_ptr<GameLogic> logic = GameLogic::Create(mode);
+    GameLogic::ClearLists();
     log.clear();
     decided.clear();
     MoverIs(*logic, RoleType::AI);
