@@ -30,6 +30,7 @@ void GameLogic::GameInit(bool playerFirst) {
   (void)kResetRegistered;
   matchInfo = MatchInfo(playerFirst);
   gameOver = false;
+  announced_ = false;
   playerWon = false;
   delay = 0.25f;
   ResetShot();
@@ -148,12 +149,14 @@ void GameLogic::CoverReminder() const {
 }
 
 void GameLogic::DecideMatch(bool won) {
+  if (announced_) return;
   gameOver = true;
   playerWon = won;
 }
 
 void GameLogic::AnnounceIfOver() {
-  if (!gameOver) return;
+  if (!gameOver || announced_) return;
+  announced_ = true;
   // Copied first: the hook may replace itself (a new scene installing its own).
   const auto hook = onMatchDecided;
   if (hook) hook(playerWon);

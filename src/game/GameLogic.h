@@ -124,9 +124,13 @@ class GameLogic {
   // "SendMsg" with the cover reminder when the side now to move holds an
   // uncovered queen and is the player (or this is practice).
   void CoverReminder() const;
-  // Records the result; a later call overrides an earlier one.
+  // Records the result; a later call overrides an earlier one until the
+  // result is announced, after which the match stays as announced.
   void DecideMatch(bool won);
-  // The hook and "GameOver", if the match was decided.
+  // The hook and "GameOver", if the match was decided; once a match. A
+  // turn still running when the match was decided (test mode's Win during
+  // the opponent's shot) ends with its own check, which must not pay or
+  // count the result a second time.
   void AnnounceIfOver();
   void RemoveGoalAt(std::size_t i);
   // Empties goals, keeping goal.
@@ -136,4 +140,5 @@ class GameLogic {
 
  private:
   std::vector<BallType> goalTypes_;  // parallel to goals
+  bool announced_ = false;
 };

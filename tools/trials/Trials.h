@@ -1,8 +1,8 @@
 #pragma once
 // Trials of the data folder with real processes: writers killed at random
 // moments, two copies of the game started together, writers racing without
-// the folder's lock. Each returns how many faults it saw and prints its
-// figures on one line.
+// the folder's lock, the real game killed in a loop of staked matches. Each
+// returns how many faults it saw and prints its figures on one line.
 
 #include <cstdint>
 #include <string>
@@ -13,6 +13,7 @@ struct Options {
   int rounds = 100;
   std::uint64_t seed = 1;
   std::string folder;  // an existing, empty folder
+  std::string game;    // the game's binary, for the trials that run it
 };
 
 // A writer saving the preferences in a loop is killed (SIGKILL) after a
@@ -28,5 +29,11 @@ int TwoCopies(const Options& options);
 // copies on a file system without locks would: every save must succeed on
 // its own temporary and every read in between must see a whole file.
 int RacingWriters(const Options& options);
+
+// The real game plays staked matches won through test mode, rematches and
+// new stakes, and is killed (SIGKILL) at a random moment of the loop: the
+// saved coins must match the wins and the pot in play exactly, and the next
+// start must forfeit that pot and change nothing else.
+int StakedMatches(const Options& options);
 
 }  // namespace trials

@@ -2,10 +2,12 @@
 //   kill    writers killed mid-save
 //   copies  two copies of the game on one folder
 //   race    writers without the lock on one file
+//   stake   the game (beside this tool) killed in a loop of staked matches
 // Exit 0 when no fault was seen, 1 otherwise, 2 for a bad command line.
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@ namespace {
 constexpr int kBadUsage = 2;
 
 int Usage(const std::string& problem) {
-  std::fprintf(stderr, "carrom-trials: %s (usage: carrom-trials kill|copies|race [--rounds N] [--seed N] [--dir DIR])\n",
+  std::fprintf(stderr, "carrom-trials: %s (usage: carrom-trials kill|copies|race|stake [--rounds N] [--seed N] [--dir DIR])\n",
                problem.c_str());
   return kBadUsage;
 }
@@ -38,7 +40,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage("no command");
   const std::string command = args[0];
-  if (command != "kill" && command != "copies" && command != "race") return Usage("unknown command \"" + command + "\"");
+  if (command != "kill" && command != "copies" && command != "race" && command != "stake")
+    return Usage("unknown command \"" + command + "\"");
 
   trials::Options options;
   std::string folder;
@@ -78,12 +81,19 @@ int main(int argc, char** argv) {
     return Usage("--dir must name an existing, empty folder");
   }
   options.folder = folder;
+  options.game = (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "carrom").string();
+  if (command == "stake" && (error || ::access(options.game.c_str(), X_OK) != 0)) {
+    std::fprintf(stderr, "carrom-trials: the game is not beside this tool (%s)\n", options.game.c_str());
+    if (ownFolder) std::filesystem::remove_all(folder, error);
+    return 1;
+  }
   // The figures are the output; the folder's own notices would drown them.
   engine::SetLogSink([](engine::LogLevel, const std::string&) {});
 
   const int faults = command == "kill"     ? trials::KillDuringSaves(options)
                      : command == "copies" ? trials::TwoCopies(options)
-                                           : trials::RacingWriters(options);
+                     : command == "race"   ? trials::RacingWriters(options)
+                                           : trials::StakedMatches(options);
   if (ownFolder) std::filesystem::remove_all(folder, error);
   return faults == 0 ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,8 +162,39 @@ TEST_F(SharedRules, WinDecidesForThePlayerThroughTheHook) {
 
   // Without a hook the match still ends on the bus.
   GameLogic::onMatchDecided = nullptr;
+  logic.GameInit(true);
   logic.Win();
   EXPECT_EQ(log.size(), 2u);
+}
+
+// Test mode's Win can come while the opponent's shot is rolling; that turn
+// then ends with its own check, which here would give the match to the
+// opponent (the last black pocketed). The result stays the announced one,
+// announced once: a second announcement counted the win a second time.
+TEST_F(SharedRules, AMatchDecidedDuringAShotIsAnnouncedOnceAndStaysDecided) {
+  for (Mode mode : {Mode::Carrom, Mode::Freestyle, Mode::DiscPool}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const std::unique_ptr<GameLogic> logic = GameLogic::Create(mode);
+    GameLogic::ClearLists();
+    log.clear();
+    decided.clear();
+    MoverIs(*logic, RoleType::AI);
+    Board(2, 1, QueenState::Absent, *logic);
+    logic->Win();
+    Pocket(*logic, BallType::Black, 0);
+    MatchInfo::exchange = false;
+    logic->OverLogic();
+    logic->Win();
+    EXPECT_EQ(decided, std::vector<bool>{true});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "GameOver player"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "GameOver ai"), 0);
+    EXPECT_TRUE(logic->playerWon);
+
+    // The next match on the same table is announced again.
+    logic->GameInit(true);
+    logic->Win();
+    EXPECT_EQ(decided, (std::vector<bool>{true, true}));
+  }
 }
 
 TEST_F(SharedRules, GameInitStartsAFreshMatchAndCueAndGapFollowTheSides) {
