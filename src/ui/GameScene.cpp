@@ -6,7 +6,10 @@
 #include "game/hud/TestModeBar.h"
 #include "match/GameManager.h"
 #include "match/GamePanel.h"
+#include "core/ShareClass.h"
+#include "game/shot/GameManagerBase.h"
 #include "ui/TableScene.h"
+#include "ui/coach/CoachHint.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/result/ClearPopup.h"
 
@@ -21,6 +24,14 @@ void GameScene::BuildScene(engine::Node& root) {
       {[&manager] { manager.TestWin(); }, [&manager] { manager.TestCopyLayout(); },
        [&manager] { manager.TestSaveLayout(); }, [&manager] { manager.TestLoadLayout(); },
        [&manager] { manager.TestReset(); }});
+  // In a staked match the coach is a test-mode tool: coins are at stake and
+  // the opponent has no coach of its own.
+  CoachHint& hint = CoachHint::Build(canvas, *panel.board, table_scene::kHintButtonAt, table_scene::kHintLineAt);
+  hint.offered = [] { return ShareClass::isTest; };
+  hint.playerMayAsk = [&manager] {
+    return GameManagerBase::canCtrl && manager.gl && !manager.gl->gameOver &&
+           manager.SideToMove() == RoleType::Player && GameLogic::IsAllBallStatic();
+  };
   table_scene::PauseWhilePopupsOpen(PopupManager::Create(canvas));
   GameScene& scene = canvas.AddComponent<GameScene>();
 

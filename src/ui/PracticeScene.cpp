@@ -5,7 +5,9 @@
 #include "game/GameLogic.h"
 #include "game/practice/PracticeManager.h"
 #include "game/practice/PracticePanel.h"
+#include "game/shot/GameManagerBase.h"
 #include "ui/TableScene.h"
+#include "ui/coach/CoachHint.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popups/PracticeClearPopup.h"
 
@@ -16,6 +18,11 @@ void PracticeScene::BuildScene(engine::Node& root) {
   manager.pp = &panel;
   // The top side's turn is timed by the opponent's striker of the last match.
   panel.aiStrikerIndex = AILogic::AI::striker;
+  // The coach helps whichever side is to move: both are people learning.
+  CoachHint& hint = CoachHint::Build(canvas, *panel.board, table_scene::kHintButtonAt, table_scene::kHintLineAt);
+  hint.playerMayAsk = [&manager] {
+    return GameManagerBase::canCtrl && manager.gl && !manager.gl->gameOver && GameLogic::IsAllBallStatic();
+  };
   table_scene::PauseWhilePopupsOpen(PopupManager::Create(canvas));
   canvas.AddComponent<PracticeScene>();
 

@@ -5,12 +5,18 @@
 
 #include <functional>
 
+#include "engine/base/Vector.h"
+
 namespace engine {
 class Node;
 }
 class PopupManager;
 
 namespace table_scene {
+
+// Where the coach's hint button and its line sit on both tables.
+inline constexpr engine::Vector2 kHintButtonAt{488.0f, -610.0f};
+inline constexpr engine::Vector2 kHintLineAt{0.0f, -440.0f};
 
 // The popups' templates registered and the 1080 × 1920 "Canvas" under root.
 engine::Node& CreateCanvas(engine::Node& root);

@@ -190,6 +190,8 @@ void App::PollEvents() {
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) tree.BackKey();
         else if (e.key.keysym.sym == SDLK_BACKSPACE) tree.KeyBackspace();
         else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) tree.KeyEnter();
+        else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && e.key.repeat == 0)
+          tree.KeyLetter(static_cast<char>(e.key.keysym.sym));
         break;
       case SDL_TEXTINPUT:
         tree.TextInput(e.text.text);
@@ -351,6 +353,10 @@ class App::ScriptPlayer {
       }
       case ScriptVerb::KeyBack:
         tree.BackKey();
+        Frames(1);
+        return {};
+      case ScriptVerb::KeyLetter:
+        tree.KeyLetter(cmd.text[0]);
         Frames(1);
         return {};
       case ScriptVerb::Screenshot: {

@@ -2,6 +2,7 @@
 
 #include "engine/base/ParseNumber.h"
 
+#include <cctype>
 #include <sstream>
 
 namespace engine {
@@ -159,8 +160,11 @@ ScriptParseResult ParseScript(const std::string& source) {
     } else if (verb == "key") {
       if (words.size() == 2 && words[1] == "back") {
         cmd.verb = ScriptVerb::KeyBack;
+      } else if (words.size() == 2 && words[1].size() == 1 && std::isalpha(static_cast<unsigned char>(words[1][0]))) {
+        cmd.verb = ScriptVerb::KeyLetter;
+        cmd.text = words[1];
       } else {
-        error = "key expects \"back\"";
+        error = "key expects \"back\" or a letter";
       }
     } else if (verb == "screenshot") {
       if (words.size() >= 2) {

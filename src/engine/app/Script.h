@@ -35,6 +35,7 @@ enum class ScriptVerb {
   Release,
   Drag,
   KeyBack,
+  KeyLetter,  // text: the letter
   Screenshot,
   ExpectScene,
   ExpectText,

@@ -68,6 +68,7 @@ void SceneTree::Reset() {
   focused_ = nullptr;
   focusedLife_.reset();
   backPressed_ = false;
+  lettersPressed_.clear();
 }
 
 Node* SceneTree::Find(const std::string& path) {
@@ -189,7 +190,23 @@ void SceneTree::FixedUpdate(float fixedDeltaTime) {
   RunHook([fixedDeltaTime](Component& c) { c.FixedUpdate(fixedDeltaTime); });
 }
 
-void SceneTree::EndFrame() { backPressed_ = false; }
+void SceneTree::EndFrame() {
+  backPressed_ = false;
+  lettersPressed_.clear();
+}
+
+void SceneTree::KeyLetter(char letter) {
+  // A letter typed into a field is text, not a shortcut.
+  if (Focused() != nullptr) return;
+  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  if (letter < 'a' || letter > 'z') return;
+  if (lettersPressed_.find(letter) == std::string::npos) lettersPressed_.push_back(letter);
+}
+
+bool SceneTree::LetterPressedThisFrame(char letter) const {
+  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  return lettersPressed_.find(letter) != std::string::npos;
+}
 
 // --- scenes ---
 

@@ -109,6 +109,10 @@ class SceneTree {
   void KeyEnter();
   void BackKey() { backPressed_ = true; }
   bool BackPressedThisFrame() const { return backPressed_; }
+  // A letter key (a-z, any case) pressed while no text field has the focus:
+  // a shortcut, such as the table's hint key.
+  void KeyLetter(char letter);
+  bool LetterPressedThisFrame(char letter) const;
   bool IsPointerHeld() const { return pointer_.held; }
   Vector2 PointerPosition() const { return pointer_.position; }
   // Focus for keyboard text; the previous holder gets OnFocusLost.
@@ -192,6 +196,7 @@ class SceneTree {
   TextInputHandler* focused_ = nullptr;
   std::weak_ptr<void> focusedLife_;
   bool backPressed_ = false;
+  std::string lettersPressed_;  // this frame's, lower case
 };
 
 }  // namespace engine

@@ -17,9 +17,10 @@ TEST(Script, ParsesEveryCommand) {
       "\n"
       "drag 10 20 30 40 0.5\n"
       "key back\n"
-      "screenshot out/home shot.png\n");
+      "screenshot out/home shot.png\n"
+      "key H\n");
   ASSERT_TRUE(r.Ok()) << r.error;
-  ASSERT_EQ(r.commands.size(), 9u);
+  ASSERT_EQ(r.commands.size(), 10u);
   EXPECT_EQ(r.commands[0].verb, ScriptVerb::Wait);
   EXPECT_FLOAT_EQ(r.commands[0].seconds, 1.5f);
   EXPECT_EQ(r.commands[0].line, 2);
@@ -33,6 +34,8 @@ TEST(Script, ParsesEveryCommand) {
   EXPECT_EQ(r.commands[6].line, 9);
   EXPECT_EQ(r.commands[7].verb, ScriptVerb::KeyBack);
   EXPECT_EQ(r.commands[8].text, "out/home shot.png");
+  EXPECT_EQ(r.commands[9].verb, ScriptVerb::KeyLetter);
+  EXPECT_EQ(r.commands[9].text, "H");
 }
 
 TEST(Script, RejectsBadLinesNamingTheLine) {
@@ -45,7 +48,7 @@ TEST(Script, RejectsBadLinesNamingTheLine) {
       {"wait -1", "line 1: wait needs 0 or more seconds"},
       {"press 1", "line 1: press expects X Y"},
       {"drag 1 2 3 4", "line 1: drag expects X1 Y1 X2 Y2 SECONDS"},
-      {"key escape", "line 1: key expects \"back\""},
+      {"key escape", "line 1: key expects \"back\" or a letter"},
       {"screenshot shot.jpg", "line 1: screenshot expects a FILE ending in .png"},
       {"click", "line 1: click expects a node PATH or X Y"},
       {"click 540", "line 1: click X Y is missing its Y coordinate"},

@@ -1,0 +1,88 @@
+#pragma once
+// The coach at the table: a hint button on the table's screen (and the H
+// key on the desktop) asks the shot coach for a shot while it is the
+// player's turn and nothing moves. While the coach searches the button
+// pulses and the hint line says so; its shot then shows as a ghost on the
+// board (CoachGhost) with one line saying what it does. The ghost goes when
+// the player strikes, when the turn passes, when any piece moves or the
+// pieces change, and when the button is pressed again; a search still
+// running then is cancelled. Nothing here waits for the coach: each frame
+// only takes a finished result.
+//
+//   CoachHint& hint = CoachHint::Build(canvas, board);
+//   hint.offered = [] { return true; };           // shown on this table at all
+//   hint.playerMayAsk = [] { return canCtrl; };   // the player's turn, the board at rest
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "coach/Coach.h"
+#include "engine/base/Vector.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class Button;
+class Image;
+class Node;
+class Text;
+}  // namespace engine
+class CoachGhost;
+class TableBoard;
+
+class CoachHint : public engine::Behaviour {
+ public:
+  static constexpr char kKey = 'h';
+  static constexpr engine::Vector2 kButtonSize{92.0f, 92.0f};
+
+  // The button "HintButton" and the line "HintLine" on the canvas at the
+  // given places, the ghost on the board.
+  static CoachHint& Build(engine::Node& canvas, TableBoard& board, engine::Vector2 buttonAt,
+                          engine::Vector2 lineAt);
+
+  // Whether this table offers the hint at all (absent otherwise).
+  std::function<bool()> offered;
+  // The player may ask now: their turn, the pieces at rest. Besides this,
+  // the striker of the side to move and the pieces must stand as they were
+  // when the hint was asked for.
+  std::function<bool()> playerMayAsk;
+
+  // --- parts
+  engine::Button* button = nullptr;
+  engine::Image* lamp = nullptr;
+  engine::Text* line = nullptr;
+  CoachGhost* ghost = nullptr;
+
+  // The button or the key: asks, or takes the hint away.
+  void Toggle();
+  bool Searching() const { return searching_; }
+  bool Showing() const;
+  // Drops the hint and any search (the board changed, the turn went).
+  void Dismiss();
+
+ protected:
+  void Update(float deltaTime) override;
+  void OnDestroy() override;
+
+ private:
+  struct Piece {
+    int type;
+    engine::Vector2 at;
+  };
+  struct Snapshot {
+    const void* mover = nullptr;
+    std::vector<Piece> pieces;
+  };
+  static Snapshot TakeSnapshot();
+  static bool Same(const Snapshot& a, const Snapshot& b);
+  bool Offered() const { return !offered || offered(); }
+  bool MayAsk() const { return Offered() && (!playerMayAsk || playerMayAsk()); }
+  void ShowShot(const CoachShot& shot);
+  void RefreshButton(bool mayAsk);
+
+  std::unique_ptr<Coach> coach_ = std::make_unique<Coach>();
+  bool searching_ = false;
+  Snapshot asked_;
+  float pulse_ = 0.0f;
+};
