@@ -28,6 +28,7 @@ void GameScene::BuildScene(engine::Node& root) {
   // the opponent has no coach of its own.
   CoachHint& hint = CoachHint::Build(canvas, *panel.board, table_scene::kHintButtonAt, table_scene::kHintLineAt);
   hint.offered = [] { return ShareClass::isTest; };
+  hint.sideToMove = [&manager] { return manager.SideToMove(); };
   hint.playerMayAsk = [&manager] {
     return GameManagerBase::canCtrl && manager.gl && !manager.gl->gameOver &&
            manager.SideToMove() == RoleType::Player && GameLogic::IsAllBallStatic();

@@ -1,6 +1,7 @@
 #include "ui/coach/CoachHint.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/node/Button.h"
 #include "engine/node/Image.h"
@@ -57,7 +58,19 @@ void CoachHint::Toggle() {
   }
   if (!MayAsk()) return;
   asked_ = TakeSnapshot();
-  coach_->Start(CoachBoard::FromTable());
+  CoachBoard board = CoachBoard::FromTable();
+  if (sideToMove) {
+    // The table knows whose turn it serves; practice moves one striker
+    // object between the baselines, so the striker alone cannot tell.
+    const RoleType side = sideToMove();
+    if (board.moverIsBottom != (side == RoleType::Player)) {
+      board.moverIsBottom = side == RoleType::Player;
+      board.moverColour = GameLogic::OwnType(side);
+      std::swap(board.moverScore, board.otherScore);
+    }
+  }
+  askedFromBottom_ = board.moverIsBottom;
+  coach_->Start(board);
   searching_ = true;
   pulse_ = 0.0f;
   line->SetText(app_services::Text("The coach is thinking..."));
@@ -98,10 +111,9 @@ void CoachHint::Update(float deltaTime) {
 }
 
 void CoachHint::ShowShot(const CoachShot& shot) {
-  const bool bottom = GameLogic::cue == nullptr || GameLogic::cue == GameLogic::playerCue;
   const std::string picture =
       GameLogic::cue != nullptr && GameLogic::cue->sr != nullptr ? GameLogic::cue->sr->Path() : std::string();
-  ghost->Show(shot.strikerX, bottom ? -3.5f : 3.5f, shot.direction, shot.power, picture);
+  ghost->Show(shot.strikerX, askedFromBottom_ ? -3.5f : 3.5f, shot.direction, shot.power, picture);
   if (shot.summaryKey.empty()) {
     line->GetNode().SetActive(false);
     return;
@@ -124,9 +136,10 @@ void CoachHint::RefreshButton(bool mayAsk) {
   node.SetGroupAlpha(usable ? 1.0f : kDimmed);
 }
 
-CoachHint::Snapshot CoachHint::TakeSnapshot() {
+CoachHint::Snapshot CoachHint::TakeSnapshot() const {
   Snapshot snapshot;
   snapshot.mover = GameLogic::cue;
+  snapshot.top = sideToMove && sideToMove() == RoleType::AI;
   snapshot.pieces.reserve(GameLogic::balls.size());
   for (const Ball* ball : GameLogic::balls)
     snapshot.pieces.push_back({static_cast<int>(ball->type), ball->LocalPosition().XY()});
@@ -134,7 +147,7 @@ CoachHint::Snapshot CoachHint::TakeSnapshot() {
 }
 
 bool CoachHint::Same(const Snapshot& a, const Snapshot& b) {
-  if (a.mover != b.mover || a.pieces.size() != b.pieces.size()) return false;
+  if (a.mover != b.mover || a.top != b.top || a.pieces.size() != b.pieces.size()) return false;
   for (std::size_t i = 0; i < a.pieces.size(); ++i) {
     if (a.pieces[i].type != b.pieces[i].type) return false;
     if (Vector2::Distance(a.pieces[i].at, b.pieces[i].at) > kStill) return false;

@@ -12,6 +12,7 @@
 //   CoachHint& hint = CoachHint::Build(canvas, board);
 //   hint.offered = [] { return true; };           // shown on this table at all
 //   hint.playerMayAsk = [] { return canCtrl; };   // the player's turn, the board at rest
+//   hint.sideToMove = [] { return RoleType::Player; };
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "coach/Coach.h"
+#include "core/GameTypes.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Behaviour.h"
 
@@ -47,6 +49,8 @@ class CoachHint : public engine::Behaviour {
   // the striker of the side to move and the pieces must stand as they were
   // when the hint was asked for.
   std::function<bool()> playerMayAsk;
+  // The side the hint is for (the bottom side when unset).
+  std::function<RoleType()> sideToMove;
 
   // --- parts
   engine::Button* button = nullptr;
@@ -72,9 +76,10 @@ class CoachHint : public engine::Behaviour {
   };
   struct Snapshot {
     const void* mover = nullptr;
+    bool top = false;
     std::vector<Piece> pieces;
   };
-  static Snapshot TakeSnapshot();
+  Snapshot TakeSnapshot() const;
   static bool Same(const Snapshot& a, const Snapshot& b);
   bool Offered() const { return !offered || offered(); }
   bool MayAsk() const { return Offered() && (!playerMayAsk || playerMayAsk()); }
@@ -84,5 +89,6 @@ class CoachHint : public engine::Behaviour {
   std::unique_ptr<Coach> coach_ = std::make_unique<Coach>();
   bool searching_ = false;
   Snapshot asked_;
+  bool askedFromBottom_ = true;
   float pulse_ = 0.0f;
 };
