@@ -19,7 +19,7 @@ void PracticeScene::BuildScene(engine::Node& root) {
   // The top side's turn is timed by the opponent's striker of the last match.
   panel.aiStrikerIndex = AILogic::AI::striker;
   // The coach helps whichever side is to move: both are people learning.
-  CoachHint& hint = CoachHint::Build(canvas, *panel.board, table_scene::kHintButtonAt, table_scene::kHintLineAt);
+  CoachHint& hint = CoachHint::Build(canvas, *panel.board, table_scene::kHintPlaces);
   hint.sideToMove = [&manager] { return manager.SideToMove(); };
   hint.playerMayAsk = [&manager] {
     return GameManagerBase::canCtrl && manager.gl && !manager.gl->gameOver && GameLogic::IsAllBallStatic();

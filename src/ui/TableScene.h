@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/base/Vector.h"
+#include "ui/coach/CoachHint.h"
 
 namespace engine {
 class Node;
@@ -14,9 +14,10 @@ class PopupManager;
 
 namespace table_scene {
 
-// Where the coach's hint button and its line sit on both tables.
-inline constexpr engine::Vector2 kHintButtonAt{488.0f, -610.0f};
-inline constexpr engine::Vector2 kHintLineAt{0.0f, -440.0f};
+// Where the coach's hint button and its line sit on both tables: at the
+// right end of the mover's slider, the line along the board's edge on the
+// mover's side.
+inline constexpr CoachHint::Places kHintPlaces{{488.0f, -610.0f}, {0.0f, -440.0f}, {488.0f, 530.0f}, {0.0f, 356.0f}};
 
 // The popups' templates registered and the 1080 × 1920 "Canvas" under root.
 engine::Node& CreateCanvas(engine::Node& root);

@@ -16,7 +16,7 @@ namespace {
 // See-through enough that the pieces under it stay readable, and never
 // mistaken for the real striker.
 constexpr float kStrikerAlpha = 0.45f;
-constexpr Color kHintGold{1.0f, 0.86f, 0.45f, 0.9f};
+constexpr Color kHintGold{1.0f, 0.78f, 0.25f, 1.0f};
 
 Image& AddPart(Node& parent, const char* name, const char* picture, engine::Vector2 size, engine::Vector2 pivot,
                Color color) {
@@ -39,10 +39,10 @@ CoachGhost& CoachGhost::Build(Node& pieceRoot) {
   const float diameter = 2.0f * table_physics::kStrikerRadius;
   Node& aim = root.AddChild("Aim");
   // The line starts at the striker's rim; up is the shot direction.
-  ghost.track = &AddPart(aim, "Track", "Game/Aim/Line", {0.2f, kFullPowerLength}, {0.5f, 0.0f},
-                         Color{1.0f, 1.0f, 1.0f, 0.25f});
+  ghost.track = &AddPart(aim, "Track", "Game/Aim/Line", {0.16f, kFullPowerLength}, {0.5f, 0.0f},
+                         Color{0.25f, 0.15f, 0.08f, 0.3f});
   ghost.track->GetNode().SetLocalPosition({0.0f, table_physics::kStrikerRadius});
-  ghost.power = &AddPart(aim, "Power", "Game/Aim/Line", {0.2f, kFullPowerLength}, {0.5f, 0.0f}, kHintGold);
+  ghost.power = &AddPart(aim, "Power", "Game/Aim/Line", {0.26f, kFullPowerLength}, {0.5f, 0.0f}, kHintGold);
   ghost.power->GetNode().SetLocalPosition({0.0f, table_physics::kStrikerRadius});
   ghost.power->SetFill(engine::FillMethod::Vertical);
   ghost.striker = &AddPart(root, "Striker", "Game/Aim/Ghost", {diameter, diameter}, {0.5f, 0.5f},

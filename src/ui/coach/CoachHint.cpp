@@ -28,19 +28,20 @@ constexpr float kDimmed = 0.4f;
 
 }  // namespace
 
-CoachHint& CoachHint::Build(Node& canvas, TableBoard& board, Vector2 buttonAt, Vector2 lineAt) {
+CoachHint& CoachHint::Build(Node& canvas, TableBoard& board, const Places& places) {
   Node& node = canvas.AddChild("HintButton");
-  node.SetLocalPosition(buttonAt);
+  node.SetLocalPosition(places.button);
   node.SetSize(kButtonSize);
   engine::Image& lamp = node.AddComponent<engine::Image>("Sprites/Table/HintButton");
   engine::Button& button = node.AddComponent<engine::Button>();
 
-  engine::Text& line = hud_build::AddText(canvas, "HintLine", "", lineAt, {900, 60}, 38, hud_build::kCream);
+  engine::Text& line = hud_build::AddText(canvas, "HintLine", "", places.line, {900, 60}, 38, hud_build::kCream);
   line.SetOutline(hud_build::kInk);
   line.SetFit(true);
   line.GetNode().SetActive(false);
 
   CoachHint& hint = canvas.AddChild("CoachHint").AddComponent<CoachHint>();
+  hint.places_ = places;
   hint.button = &button;
   hint.lamp = &lamp;
   hint.line = &line;
@@ -125,7 +126,14 @@ void CoachHint::ShowShot(const CoachShot& shot) {
   line->GetNode().SetActive(true);
 }
 
+void CoachHint::Place() {
+  const bool top = sideToMove && sideToMove() == RoleType::AI;
+  button->GetNode().SetLocalPosition(top ? places_.topButton : places_.button);
+  line->GetNode().SetLocalPosition(top ? places_.topLine : places_.line);
+}
+
 void CoachHint::RefreshButton(bool mayAsk) {
+  Place();
   Node& node = button->GetNode();
   const bool offeredHere = Offered();
   if (node.ActiveSelf() != offeredHere) node.SetActive(offeredHere);

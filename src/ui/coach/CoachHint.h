@@ -38,10 +38,18 @@ class CoachHint : public engine::Behaviour {
   static constexpr char kKey = 'h';
   static constexpr engine::Vector2 kButtonSize{92.0f, 92.0f};
 
-  // The button "HintButton" and the line "HintLine" on the canvas at the
-  // given places, the ghost on the board.
-  static CoachHint& Build(engine::Node& canvas, TableBoard& board, engine::Vector2 buttonAt,
-                          engine::Vector2 lineAt);
+  // Where the button and the line sit for the bottom side to move and for
+  // the top side (practice: beside that side's slider and baseline).
+  struct Places {
+    engine::Vector2 button;
+    engine::Vector2 line;
+    engine::Vector2 topButton;
+    engine::Vector2 topLine;
+  };
+
+  // The button "HintButton" and the line "HintLine" on the canvas, the
+  // ghost on the board.
+  static CoachHint& Build(engine::Node& canvas, TableBoard& board, const Places& places);
 
   // Whether this table offers the hint at all (absent otherwise).
   std::function<bool()> offered;
@@ -85,10 +93,12 @@ class CoachHint : public engine::Behaviour {
   bool MayAsk() const { return Offered() && (!playerMayAsk || playerMayAsk()); }
   void ShowShot(const CoachShot& shot);
   void RefreshButton(bool mayAsk);
+  void Place();
 
   std::unique_ptr<Coach> coach_ = std::make_unique<Coach>();
   bool searching_ = false;
   Snapshot asked_;
   bool askedFromBottom_ = true;
   float pulse_ = 0.0f;
+  Places places_;
 };
