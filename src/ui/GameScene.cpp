@@ -26,7 +26,7 @@ void GameScene::BuildScene(engine::Node& root) {
        [&manager] { manager.TestReset(); }});
   // In a staked match the coach is a test-mode tool: coins are at stake and
   // the opponent has no coach of its own.
-  CoachHint& hint = CoachHint::Build(canvas, *panel.board, table_scene::kHintPlaces);
+  CoachHint& hint = CoachHint::Build(canvas, *panel.board, table_scene::kMatchHintPlaces);
   hint.offered = [] { return ShareClass::isTest; };
   hint.sideToMove = [&manager] { return manager.SideToMove(); };
   hint.playerMayAsk = [&manager] {

@@ -14,10 +14,12 @@ class PopupManager;
 
 namespace table_scene {
 
-// Where the coach's hint button and its line sit on both tables: at the
-// right end of the mover's slider, the line along the board's edge on the
-// mover's side.
-inline constexpr CoachHint::Places kHintPlaces{{488.0f, -610.0f}, {0.0f, -440.0f}, {488.0f, 530.0f}, {0.0f, 356.0f}};
+// Where the coach's hint button and its line sit: at the right end of the
+// mover's slider, the line between its baseline and the pieces (clear of
+// its bubble).
+inline constexpr CoachHint::Places kHintPlaces{{488.0f, -610.0f}, {0.0f, -235.0f}, {488.0f, 530.0f}, {0.0f, 152.0f}};
+// The match has one slider, the player's: the lamp stays beside it.
+inline constexpr CoachHint::Places kMatchHintPlaces{{488.0f, -610.0f}, {0.0f, -235.0f}, {488.0f, -610.0f}, {0.0f, -235.0f}};
 
 // The popups' templates registered and the 1080 × 1920 "Canvas" under root.
 engine::Node& CreateCanvas(engine::Node& root);

@@ -35,10 +35,16 @@ CoachHint& CoachHint::Build(Node& canvas, TableBoard& board, const Places& place
   engine::Image& lamp = node.AddComponent<engine::Image>("Sprites/Table/HintButton");
   engine::Button& button = node.AddComponent<engine::Button>();
 
-  engine::Text& line = hud_build::AddText(canvas, "HintLine", "", places.line, {900, 60}, 38, hud_build::kCream);
-  line.SetOutline(hud_build::kInk);
+  // A pill of its own, so the line reads over the pieces and the aim line.
+  Node& pill = canvas.AddChild("HintLine");
+  pill.SetLocalPosition(places.line);
+  pill.SetSize({640, 76});
+  // Over the aim lines and the ghost it speaks of.
+  pill.SetSortingOrder(4);
+  pill.AddComponent<engine::Image>("Sprites/Table/Tip").SetRaycastTarget(false);
+  engine::Text& line = hud_build::AddText(pill, "Text", "", {0, 0}, {590, 56}, 34, hud_build::kCream);
   line.SetFit(true);
-  line.GetNode().SetActive(false);
+  pill.SetActive(false);
 
   CoachHint& hint = canvas.AddChild("CoachHint").AddComponent<CoachHint>();
   hint.places_ = places;
@@ -49,6 +55,8 @@ CoachHint& CoachHint::Build(Node& canvas, TableBoard& board, const Places& place
   button.onClick.AddListener([&hint] { hint.Toggle(); });
   return hint;
 }
+
+Node* CoachHint::linePill() const { return line != nullptr ? line->GetNode().Parent() : nullptr; }
 
 bool CoachHint::Showing() const { return ghost != nullptr && ghost->Shown(); }
 
@@ -75,14 +83,14 @@ void CoachHint::Toggle() {
   searching_ = true;
   pulse_ = 0.0f;
   line->SetText(app_services::Text("The coach is thinking..."));
-  line->GetNode().SetActive(true);
+  linePill()->SetActive(true);
 }
 
 void CoachHint::Dismiss() {
   if (searching_) coach_->Cancel();
   searching_ = false;
   if (ghost != nullptr) ghost->Hide();
-  if (line != nullptr) line->GetNode().SetActive(false);
+  if (Node* pill = linePill()) pill->SetActive(false);
   if (button != nullptr) button->GetNode().SetLocalScale(1.0f);
 }
 
@@ -116,20 +124,20 @@ void CoachHint::ShowShot(const CoachShot& shot) {
       GameLogic::cue != nullptr && GameLogic::cue->sr != nullptr ? GameLogic::cue->sr->Path() : std::string();
   ghost->Show(shot.strikerX, askedFromBottom_ ? -3.5f : 3.5f, shot.direction, shot.power, picture);
   if (shot.summaryKey.empty()) {
-    line->GetNode().SetActive(false);
+    linePill()->SetActive(false);
     return;
   }
   std::vector<std::string> args;
   args.reserve(shot.summaryArgs.size());
   for (const std::string& arg : shot.summaryArgs) args.push_back(app_services::Text(arg));
   line->SetText(app_services::Text(shot.summaryKey, args));
-  line->GetNode().SetActive(true);
+  linePill()->SetActive(true);
 }
 
 void CoachHint::Place() {
   const bool top = sideToMove && sideToMove() == RoleType::AI;
   button->GetNode().SetLocalPosition(top ? places_.topButton : places_.button);
-  line->GetNode().SetLocalPosition(top ? places_.topLine : places_.line);
+  linePill()->SetLocalPosition(top ? places_.topLine : places_.line);
 }
 
 void CoachHint::RefreshButton(bool mayAsk) {

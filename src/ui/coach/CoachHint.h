@@ -63,7 +63,8 @@ class CoachHint : public engine::Behaviour {
   // --- parts
   engine::Button* button = nullptr;
   engine::Image* lamp = nullptr;
-  engine::Text* line = nullptr;
+  engine::Text* line = nullptr;  // on its pill "HintLine"
+  engine::Node* linePill() const;
   CoachGhost* ghost = nullptr;
 
   // The button or the key: asks, or takes the hint away.
