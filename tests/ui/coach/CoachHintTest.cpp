@@ -27,6 +27,7 @@
 #include "ui/GameScene.h"
 #include "ui/PracticeScene.h"
 #include "ui/Scenes.h"
+#include "ui/TableScene.h"
 #include "ui/coach/CoachGhost.h"
 
 namespace {
@@ -154,6 +155,9 @@ TEST_F(CoachAtTheTable, AStrikeOrAPassedTurnTakesTheHintAway) {
   EXPECT_TRUE(hint().Searching());
   ASSERT_TRUE(WaitForTheHint());
   EXPECT_FLOAT_EQ(ghostNode().LocalPosition().y, 3.5f);
+  // The lamp and its line moved over to the top side's slider and baseline.
+  EXPECT_FLOAT_EQ(hint().button->GetNode().LocalPosition().y, table_scene::kHintPlaces.topButton.y);
+  EXPECT_FLOAT_EQ(hint().linePill()->LocalPosition().y, table_scene::kHintPlaces.topLine.y);
   // The top side lets its time run out: the turn passes and the hint goes.
   RunFor(46.0);
   ASSERT_EQ(manager.SideToMove(), RoleType::Player);
