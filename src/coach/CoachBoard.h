@@ -9,9 +9,12 @@
 #include "core/GameTypes.h"
 #include "engine/base/Vector.h"
 
+class GameLogic;
+
 struct CoachPiece {
   BallType type = BallType::White;
   engine::Vector2 position;  // board-local
+  bool fixedRotation = false;  // its design never spins (the classic set)
 };
 
 // Where the queen stands in the match.
@@ -28,6 +31,10 @@ struct CoachBoard {
   float strikerForce = 1.0f;  // the mover's striker's force factor (GameData::StrikerForce)
 
   // The live table's board for the side to move (main thread only: it
-  // reads GameLogic's lists and the match's state).
+  // reads GameLogic's lists and the match's state: scores, the queen).
+  static CoachBoard FromTable(const GameLogic& logic);
+  // The same from the lists alone, for a caller without the rule set at
+  // hand: the side of the striker to move, no scores, the queen on the
+  // board or else taken as covered.
   static CoachBoard FromTable();
 };
