@@ -28,7 +28,7 @@ CoachShot RunSearch(const CoachBoard& board, const CoachOptions& options, const 
   CoachShot best;
   best.value = -1e9f;
   CoachTable table(board);
-  const std::vector<CoachCandidate> candidates = CoachCandidates(board);
+  const std::vector<CoachCandidate> candidates = CoachCandidates(board, options.seed);
   CoachVerdict bestVerdict;
   int bestPocket = CoachOutcome::kNoPocket;
   for (const CoachCandidate& c : candidates) {

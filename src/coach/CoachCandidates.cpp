@@ -33,14 +33,21 @@ bool SpotFree(const CoachBoard& board, engine::Vector2 spot) {
 
 }  // namespace
 
-std::vector<CoachCandidate> CoachCandidates(const CoachBoard& board) {
+std::vector<CoachCandidate> CoachCandidates(const CoachBoard& board, std::uint64_t seed) {
+  // A splitmix64 step: any seed spreads over the whole spacing.
+  std::uint64_t z = seed + 0x9e3779b97f4a7c15ULL;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  z ^= z >> 31;
+  const float shift = static_cast<float>(z >> 40) / static_cast<float>(1ULL << 24) - 0.5f;  // -0.5..0.5
   const float y = board.moverIsBottom ? -CoachTable::kBaselineY : CoachTable::kBaselineY;
   const float forward = board.moverIsBottom ? 1.0f : -1.0f;
   const float half = ShareClass::pRightUp.x;
   std::vector<Ranked> pots;
   std::vector<Ranked> spread;
   for (int s = 0; s < kSpots; ++s) {
-    const float x = -half + 2.0f * half * static_cast<float>(s) / static_cast<float>(kSpots - 1);
+    const float gap = 2.0f * half / static_cast<float>(kSpots - 1);
+    const float x = std::clamp(-half + gap * (static_cast<float>(s) + shift), -half, half);
     const engine::Vector2 spot{x, y};
     if (!SpotFree(board, spot)) continue;
     for (const CoachPiece& piece : board.pieces) {

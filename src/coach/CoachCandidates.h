@@ -5,6 +5,7 @@
 // spread of plain directions × powers for safe and breaking shots. Extra
 // proposals (the geometric planner's) can be put in front by the caller.
 
+#include <cstdint>
 #include <vector>
 
 #include "coach/CoachBoard.h"
@@ -16,4 +17,6 @@ struct CoachCandidate {
   float power = 0.0f;         // 0.3..1
 };
 
-std::vector<CoachCandidate> CoachCandidates(const CoachBoard& board);
+// seed: shifts the striker spots by part of their spacing, so that searches
+// with other seeds try other spots (the same seed, the same candidates).
+std::vector<CoachCandidate> CoachCandidates(const CoachBoard& board, std::uint64_t seed = 1);

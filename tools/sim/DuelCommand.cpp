@@ -85,8 +85,10 @@ bool PlayMatch(const DuelOptions& o, int index, DuelTally& tally) {
     const RoleType mover = table.Mover();
     const bool bottom = mover == RoleType::Player;
     const SimPlanner planner = bottom ? o.plannerA : o.plannerB;
+    CoachOptions coach = o.coach;
+    coach.seed = o.seed * 1000003u + static_cast<std::uint64_t>(index) * 1000u + static_cast<std::uint64_t>(strike);
     const PlannedStrike plan = planner == SimPlanner::Coach
-                                   ? CoachStrike(logic, o.coach)
+                                   ? CoachStrike(logic, coach)
                                    : PlanStrike(mover, bottom ? o.levelA : o.levelB, strike == 0);
     ++tally.sidePlans[bottom ? 0 : 1];
     tally.sidePlanSum[bottom ? 0 : 1] += plan.planMicroseconds;

@@ -46,6 +46,7 @@ void RunSolo(const std::vector<std::string>& args, std::ostream& out) {
     int strikes = 0;
     while (!GameLogic::balls.empty() && strikes < kMaxStrikes) {
       table.PrepareTurn();
+      coach.seed = seed * 1000003u + static_cast<std::uint64_t>(game) * 1000u + static_cast<std::uint64_t>(strikes);
       const PlannedStrike plan = planner == SimPlanner::Coach ? CoachStrike(logic, coach)
                                                               : PlanStrike(RoleType::AI, level, strikes == 0);
       ++plans;
