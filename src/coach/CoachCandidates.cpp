@@ -15,7 +15,7 @@ namespace {
 constexpr int kSpots = 11;
 constexpr float kPotPowers[] = {0.45f, 0.65f, 0.9f};
 constexpr float kSpreadPowers[] = {0.4f, 0.7f, 1.0f};
-constexpr int kSpreadDirections = 15;
+constexpr int kSpreadDirections = 18;
 // Cuts finer than this rarely drop.
 constexpr float kMaxCutCos = 0.3f;
 
@@ -63,9 +63,9 @@ std::vector<CoachCandidate> CoachCandidates(const CoachBoard& board, std::uint64
         const float aimLength = aim.Magnitude();
         if (aimLength < 1e-3f) continue;
         const engine::Vector2 direction = aim / aimLength;
-        // Forward only (the striker is flicked away from its baseline), and
-        // a cut the piece can still take.
-        if (direction.y * forward < 0.05f) continue;
+        // A cut the piece can still take. Backward shots count too (the
+        // slingshot aims any way): a piece left behind the baseline has no
+        // other direct pot.
         const float cut = direction.x * line.x + direction.y * line.y;
         if (cut < kMaxCutCos) continue;
         const float prior = cut * 4.0f - 0.15f * (aimLength + holeDistance);
@@ -77,7 +77,8 @@ std::vector<CoachCandidate> CoachCandidates(const CoachBoard& board, std::uint64
       }
     }
     for (int d = 0; d < kSpreadDirections; ++d) {
-      const float angle = 0.2f + 2.74f * static_cast<float>(d) / static_cast<float>(kSpreadDirections - 1);
+      // All round: backward too, for the pieces behind the baseline.
+      const float angle = 0.2f + 5.9f * static_cast<float>(d) / static_cast<float>(kSpreadDirections - 1);
       const engine::Vector2 direction{std::cos(angle), std::sin(angle) * forward};
       for (float power : kSpreadPowers) spread.push_back({{x, direction, power}, 0.0f});
     }
