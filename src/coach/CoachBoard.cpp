@@ -10,6 +10,7 @@ namespace {
 CoachBoard FromLists(RoleType mover) {
   CoachBoard board;
   board.mode = ShareClass::mode;
+  board.sixBall = ShareClass::sixBall;
   board.moverIsBottom = mover == RoleType::Player;
   board.moverColour = GameLogic::OwnType(mover);
   for (const Ball* ball : GameLogic::balls) {

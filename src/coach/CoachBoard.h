@@ -22,6 +22,7 @@ enum class CoachQueen { OnBoard, PocketedByMover, PocketedByOther, Covered };
 
 struct CoachBoard {
   Mode mode = Mode::Carrom;
+  bool sixBall = false;           // six pieces a side: Freestyle's target is 120, not 160
   bool moverIsBottom = true;      // the mover strikes from y = -3.5 (else from 3.5)
   BallType moverColour = BallType::White;  // Carrom and Disc Pool; Freestyle: any piece scores
   std::vector<CoachPiece> pieces;  // the striker not included

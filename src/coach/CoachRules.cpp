@@ -100,7 +100,7 @@ CoachVerdict CoachJudge(const CoachBoard& board, const CoachOutcome& outcome) {
   bool foul = strikerIn;
   bool keeps = false;
   if (board.mode == Mode::Freestyle) {
-    const int target = 160;
+    const int target = board.sixBall ? 120 : 160;
     // Clearing the pucks before the queen only as the winning shot.
     if (!strikerIn && own > 0 && pucksLeft == 0 && queenOnBoard && board.moverScore + points < target) foul = true;
     value += static_cast<float>(points) * (kPiece / 20.0f) * 1.0f + static_cast<float>(own) * 40.0f;
