@@ -38,6 +38,9 @@ struct CoachShot {
 struct CoachOptions {
   std::chrono::milliseconds budget{150};  // wall time for one decision
   std::uint64_t seed = 1;
+  // At most this many candidates (0: as many as the budget allows); tools
+  // and tests set it for a search that ends the same on any machine.
+  int maxCandidates = 0;
 };
 
 class Coach {

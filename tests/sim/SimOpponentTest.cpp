@@ -36,6 +36,7 @@ nlohmann::json RunCommand(const Command& command, const std::vector<std::string>
 nlohmann::json Outcome(nlohmann::json result) {
   result.erase("plan_us_mean");
   result.erase("plan_us_max");
+  result.erase("plan_us_mean_sides");
   result.erase("seconds");
   return result;
 }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CoachTurn.h"
 #include "OpponentTurn.h"
 #include "SimArgs.h"
 #include "SimLevels.h"
@@ -28,6 +29,9 @@ struct DuelOptions {
   int matches = 1;
   std::uint64_t seed = 1;
   bool six = false;
+  SimPlanner plannerA = SimPlanner::Opponent;
+  SimPlanner plannerB = SimPlanner::Opponent;
+  CoachOptions coach;
 };
 
 struct DuelTally {
@@ -45,12 +49,20 @@ struct DuelTally {
   long long plans = 0;
   double planSum = 0.0;
   double planMax = 0.0;
+  // Decision time per side (bottom, top).
+  long long sidePlans[2] = {0, 0};
+  double sidePlanSum[2] = {0.0, 0.0};
 };
 
 DuelOptions ReadOptions(const std::vector<std::string>& args) {
-  const SimArgs a(args, {"mode", "levels", "matches", "seed"}, {"six"});
+  const SimArgs a(args, {"mode", "levels", "matches", "seed", "planner-a", "planner-b", "coach-budget"}, {"six"});
   DuelOptions o;
   o.mode = a.GetMode();
+  if (a.Has("planner-a")) o.plannerA = ParsePlanner(a.String("planner-a"), "--planner-a");
+  if (a.Has("planner-b")) o.plannerB = ParsePlanner(a.String("planner-b"), "--planner-b");
+  o.coach.budget = std::chrono::milliseconds(a.Int("coach-budget", 150));
+  if (o.coach.budget.count() < 1) throw UsageError("--coach-budget: give a number of milliseconds of 1 or more");
+  // A coach side still names a level in --levels; the coach does not use it.
   const std::string levels = a.String("levels");
   const std::size_t comma = levels.find(',');
   if (comma == std::string::npos) throw UsageError("--levels: '" + levels + "' is not two levels A,B");
@@ -71,7 +83,15 @@ bool PlayMatch(const DuelOptions& o, int index, DuelTally& tally) {
   for (int strike = 0; strike < kMaxStrikes && !logic.gameOver; ++strike) {
     table.PrepareTurn();
     const RoleType mover = table.Mover();
-    const PlannedStrike plan = PlanStrike(mover, mover == RoleType::Player ? o.levelA : o.levelB, strike == 0);
+    const bool bottom = mover == RoleType::Player;
+    const SimPlanner planner = bottom ? o.plannerA : o.plannerB;
+    CoachOptions coach = o.coach;
+    coach.seed = o.seed * 1000003u + static_cast<std::uint64_t>(index) * 1000u + static_cast<std::uint64_t>(strike);
+    const PlannedStrike plan = planner == SimPlanner::Coach
+                                   ? CoachStrike(logic, coach)
+                                   : PlanStrike(mover, bottom ? o.levelA : o.levelB, strike == 0);
+    ++tally.sidePlans[bottom ? 0 : 1];
+    tally.sidePlanSum[bottom ? 0 : 1] += plan.planMicroseconds;
     ++tally.plans;
     tally.planSum += plan.planMicroseconds;
     tally.planMax = std::max(tally.planMax, plan.planMicroseconds);
@@ -88,6 +108,11 @@ bool PlayMatch(const DuelOptions& o, int index, DuelTally& tally) {
   if (!logic.gameOver) return false;
   (logic.playerWon ? tally.winsA : tally.winsB) += 1;
   return true;
+}
+
+double SideMean(const DuelTally& tally, int side) {
+  if (tally.sidePlans[side] == 0) return 0.0;
+  return std::round(tally.sidePlanSum[side] / static_cast<double>(tally.sidePlans[side]) * 10.0) / 10.0;
 }
 
 }  // namespace
@@ -115,6 +140,7 @@ void RunDuel(const std::vector<std::string>& args, std::ostream& out) {
       {"foul_paths", tally.foulPaths},
       {"plan_us_mean", std::round(mean * 10.0) / 10.0},
       {"plan_us_max", std::round(tally.planMax * 10.0) / 10.0},
+      {"plan_us_mean_sides", {SideMean(tally, 0), SideMean(tally, 1)}},
       {"seconds", std::round(seconds * 1000.0) / 1000.0},
   };
   out << result.dump() << '\n';

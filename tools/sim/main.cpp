@@ -21,7 +21,8 @@ constexpr const char* kUsage =
     "usage: carrom-sim shot --mode carrom|freestyle|discpool [--layout TEXT] [--six] [--state TEXT] --striker-x X "
     "--dir DX,DY --power P [--side player|ai] [--striker-force F] [--seed S]\n"
     "       carrom-sim duel --mode M --levels A,B --matches N --seed S [--six]\n"
-    "       carrom-sim solo --level L --games N --seed S\n"
+    "                       [--planner-a opponent|coach] [--planner-b opponent|coach] [--coach-budget MS]\n"
+    "       carrom-sim solo --level L --games N --seed S [--planner opponent|coach] [--coach-budget MS]\n"
     "       carrom-sim plan --mode M --layout TEXT --level L [--seed S]\n"
     "       carrom-sim pot --level L --tries N [--seed S] [--shot planner|direct]";
 
