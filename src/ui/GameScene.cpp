@@ -29,6 +29,7 @@ void GameScene::BuildScene(engine::Node& root) {
   CoachHint& hint = CoachHint::Build(canvas, *panel.board, table_scene::kMatchHintPlaces);
   hint.offered = [] { return ShareClass::isTest; };
   hint.sideToMove = [&manager] { return manager.SideToMove(); };
+  hint.rules = [&manager]() -> const GameLogic* { return manager.gl.get(); };
   hint.playerMayAsk = [&manager] {
     return GameManagerBase::canCtrl && manager.gl && !manager.gl->gameOver &&
            manager.SideToMove() == RoleType::Player && GameLogic::IsAllBallStatic();

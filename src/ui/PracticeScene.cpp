@@ -21,6 +21,7 @@ void PracticeScene::BuildScene(engine::Node& root) {
   // The coach helps whichever side is to move: both are people learning.
   CoachHint& hint = CoachHint::Build(canvas, *panel.board, table_scene::kHintPlaces);
   hint.sideToMove = [&manager] { return manager.SideToMove(); };
+  hint.rules = [&manager]() -> const GameLogic* { return manager.gl.get(); };
   hint.playerMayAsk = [&manager] {
     return GameManagerBase::canCtrl && manager.gl && !manager.gl->gameOver && GameLogic::IsAllBallStatic();
   };

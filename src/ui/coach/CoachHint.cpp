@@ -67,7 +67,8 @@ void CoachHint::Toggle() {
   }
   if (!MayAsk()) return;
   asked_ = TakeSnapshot();
-  CoachBoard board = CoachBoard::FromTable();
+  const GameLogic* logic = rules ? rules() : nullptr;
+  CoachBoard board = logic != nullptr ? CoachBoard::FromTable(*logic) : CoachBoard::FromTable();
   if (sideToMove) {
     // The table knows whose turn it serves; practice moves one striker
     // object between the baselines, so the striker alone cannot tell.

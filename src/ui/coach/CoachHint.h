@@ -33,6 +33,8 @@ class Text;
 class CoachGhost;
 class TableBoard;
 
+class GameLogic;
+
 class CoachHint : public engine::Behaviour {
  public:
   static constexpr char kKey = 'h';
@@ -59,6 +61,8 @@ class CoachHint : public engine::Behaviour {
   std::function<bool()> playerMayAsk;
   // The side the hint is for (the bottom side when unset).
   std::function<RoleType()> sideToMove;
+  // The table's rule set, so the coach knows the scores and the queen.
+  std::function<const GameLogic*()> rules;
 
   // --- parts
   engine::Button* button = nullptr;
