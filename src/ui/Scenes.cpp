@@ -30,10 +30,9 @@ const SceneEntry kScenes[] = {
 
 void RegisterScenes(engine::SceneTree& tree) {
   for (const auto& scene : kScenes) tree.RegisterScene(scene.name, scene.build);
-  // The app manager hands the back key to the scene manager once a frame,
-  // whichever scene is loaded.
+  // The app manager (made by the start-up) hands the back key to the scene
+  // manager once a frame, whichever scene is loaded.
   ApplicationManager::SetBackKeyHandler(&SceneManager::OnESCBtnClick);
-  ApplicationManager::Instance();
 }
 
 std::vector<std::string> SceneNames() {

@@ -1,6 +1,7 @@
 // The two programs as a shell runs them: what a bad command line or script
 // prints and the status it exits with, stopping a headless run by signal,
-// and the start-up of a run that opens the match table straight away.
+// the start-up of a run that opens the match table straight away, and the
+// reminders a run leaves in the data folder.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -159,6 +160,23 @@ TEST_F(Programs, AMatchOpenedStraightAwayStartsLikeAnyOtherStart) {
   EXPECT_NE(analytics.find("\"NetworkConnect\""), std::string::npos) << analytics;
   EXPECT_NE(analytics.find("\"GameModeBetSelect\""), std::string::npos) << "the match was counted";
   EXPECT_NE(Read("data/prefs.json").find("FirstEnterGame"), std::string::npos);
+}
+
+TEST_F(Programs, AGameLeftByAPlayerOfSomeMatchesLeavesItsRemindersInTheDataFolder) {
+  // The first run makes the save; the second finds a player of six matches
+  // and, quitting, schedules the reminders where a person can see them.
+  const std::string script = Write("short.txt", "wait 0.2\n");
+  ASSERT_EQ(RunChild(kCarrom, Headless({"--script", script})).status, 0);
+  std::string save = Read("data/data.json");
+  const std::string played = "\"played\":0";
+  const auto at = save.find(played);
+  ASSERT_NE(at, std::string::npos) << save;
+  save.replace(at, played.size(), "\"played\":6");
+  Write("data/data.json", save);
+  const ChildResult result = RunChild(kCarrom, Headless({"--script", script}));
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string reminders = Read("data/reminders.json");
+  EXPECT_NE(reminders.find("\"title\": \"Carrom\""), std::string::npos) << reminders;
 }
 
 }  // namespace

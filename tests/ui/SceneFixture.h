@@ -21,6 +21,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/time/GameClock.h"
 #include "game/GameLogic.h"
+#include "services/ApplicationManager.h"
 #include "ui/Scenes.h"
 
 class SceneFixture : public ::testing::Test {
@@ -32,6 +33,7 @@ class SceneFixture : public ::testing::Test {
     folder_ = std::string(mkdtemp(pattern)) + "/";
     GameData::SetDataDirectory(folder_);
     RegisterScenes(tree());
+    ApplicationManager::Instance();  // the app hands the back key to the scenes
     tree().RegisterScene("Home", [](engine::Node& root) { root.AddChild("HomeStandIn"); });
     ShareClass::mode = Mode::Carrom;
     ShareClass::pledgeIndex = 1;

@@ -1,3 +1,4 @@
+#include "services/ApplicationManager.h"
 #include "ui/coach/CoachHint.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ class CoachAtTheTable : public ::testing::Test {
     engine::GameRandom().Seed(3);
     ShareClass::mode = Mode::Carrom;
     RegisterScenes(tree());
+    ApplicationManager::Instance();  // the app hands the back key to the scenes
     tree().LoadScene(scene);
     Step();
     Step();

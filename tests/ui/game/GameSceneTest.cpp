@@ -1,3 +1,4 @@
+#include "services/ApplicationManager.h"
 #include "ui/GameScene.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@ class Match : public ::testing::TestWithParam<Mode> {
     }
     EventManager::StartListening(table_events::kOverControl, EventCallback<>(this, &Match::OnOverControl));
     RegisterScenes(tree());
+    ApplicationManager::Instance();  // the app hands the back key to the scenes
     tree().LoadScene(GameScene::kSceneName);
     Step();
     Step();

@@ -13,6 +13,7 @@
 #include "engine/node/SceneTree.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/time/GameClock.h"
+#include "services/ApplicationManager.h"
 #include "ui/Scenes.h"
 #include "ui/popup/PopupManager.h"
 
@@ -22,6 +23,7 @@ class HomeFixture : public ::testing::Test {
     engine::ResetProcessState();
     engine::GameRandom().Seed(5);
     RegisterScenes(tree());
+    ApplicationManager::Instance();  // the app hands the back key to the scenes
     // The matching scene is another screen's; a stand-in shows it was loaded.
     tree().RegisterScene("Match", [](engine::Node& root) { root.AddChild("MatchStandIn"); });
   }

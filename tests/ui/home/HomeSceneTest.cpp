@@ -2,6 +2,7 @@
 // match, the back key on each page and popup, the settings' language
 // chooser and the rating prompt.
 
+#include "services/ApplicationManager.h"
 #include "ui/home/HomeScene.h"
 
 #include <filesystem>
@@ -64,6 +65,7 @@ TEST_F(HomeScene, TheRatingPromptComesOnceAndOnlyAfterEnoughMatches) {
   for (const Case& c : {Case{2, 0, false}, Case{2, 1, true}, Case{3, 0, true}}) {
     engine::ResetProcessState();
     RegisterScenes(tree());
+    ApplicationManager::Instance();  // the app hands the back key to the scenes
     PlayMatches(c.played, c.won);
     Open("Home");
     EXPECT_EQ(FrontPopup() == "Rate", c.shown) << c.played << " played, " << c.won << " won";

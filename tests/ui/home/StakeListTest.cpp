@@ -2,6 +2,7 @@
 // carousel's snapping and buttons, and choosing a stake with or without
 // the coins for it.
 
+#include "services/ApplicationManager.h"
 #include "ui/pledge/PledgePanel.h"
 
 #include <set>
@@ -74,6 +75,7 @@ TEST_F(StakeList, TheRecommendedTierIsCentredAndMarked) {
   for (const Case& c : {Case{799, 0}, Case{800, 0}, Case{2000, 1}, Case{40000, 5}}) {
     engine::ResetProcessState();
     RegisterScenes(tree());
+    ApplicationManager::Instance();  // the app hands the back key to the scenes
     OpenWithCoins(c.coins);
     EXPECT_EQ(panel().RecommendedTier(), c.tier) << c.coins;
     EXPECT_EQ(scroll().Index(), c.tier) << c.coins;

@@ -1,3 +1,4 @@
+#include "services/ApplicationManager.h"
 #include "ui/PracticeScene.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ class PracticeTable : public ::testing::TestWithParam<Mode> {
     engine::GameRandom().Seed(7);
     ShareClass::mode = GetParam();
     RegisterScenes(tree());
+    ApplicationManager::Instance();  // the app hands the back key to the scenes
     tree().LoadScene(PracticeScene::kSceneName);
     Step();
   }
