@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
+#include "game/shot/AimPart.h"
 #include "game/shot/GuideGeometry.h"
 #include "game/shot/ShotMath.h"
 #include "game/table/TablePhysics.h"
@@ -13,21 +14,6 @@ using engine::Color;
 using engine::Image;
 using engine::Node;
 
-namespace {
-
-Image& AddPart(Node& parent, const char* name, const char* picture, engine::Vector2 size, engine::Vector2 pivot,
-               Color color) {
-  Node& node = parent.AddChild(name);
-  node.SetSize(size);
-  node.SetPivot(pivot);
-  Image& image = node.AddComponent<Image>(picture);
-  image.SetColor(color);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
-}  // namespace
-
 void Aim::Awake() {
   Node& root = GetNode();
   node = &root.AddChild("Display");
@@ -35,16 +21,16 @@ void Aim::Awake() {
   // Pieces flying back in after a foul (order 3) still pass over it.
   node->SetSortingOrder(2);
   // The arrow's frame: up is the shot direction, the origin the handle's centre.
-  bg = &AddPart(*node, "Bg", "Game/Aim/Ring", {2.4f, 2.4f}, {0.5f, 0.5f}, Color{1.0f, 1.0f, 1.0f, 0.9f});
-  black = &AddPart(*node, "Black", "Game/Aim/Bar", {0.25f, 0.12f}, {0.5f, 0.5f}, Color{0.1f, 0.08f, 0.06f, 0.8f});
+  bg = &AddAimPart(*node, "Bg", "Game/Aim/Ring", {2.4f, 2.4f}, {0.5f, 0.5f}, Color{1.0f, 1.0f, 1.0f, 0.9f});
+  black = &AddAimPart(*node, "Black", "Game/Aim/Bar", {0.25f, 0.12f}, {0.5f, 0.5f}, Color{0.1f, 0.08f, 0.06f, 0.8f});
   black->GetNode().SetLocalPosition({0.0f, -0.55f});
-  arrow = &AddPart(*node, "Arrow", "Game/Aim/Arrow", {0.43f, 0.45f}, {0.5f, 0.0f}, Color::White());
+  arrow = &AddAimPart(*node, "Arrow", "Game/Aim/Arrow", {0.43f, 0.45f}, {0.5f, 0.0f}, Color::White());
   arrow->GetNode().SetLocalPosition({0.0f, 0.4f});
-  white = &AddPart(*node, "White", "Game/Aim/Line", {0.2f, 1.98f}, {0.5f, 0.0f}, Color{1.0f, 1.0f, 1.0f, 0.85f});
+  white = &AddAimPart(*node, "White", "Game/Aim/Line", {0.2f, 1.98f}, {0.5f, 0.0f}, Color{1.0f, 1.0f, 1.0f, 0.85f});
   // Cropped, not squeezed, where something stops the striker: the dots keep their spacing.
   white->SetFill(engine::FillMethod::Vertical);
   const float striker = 2.0f * table_physics::kStrikerRadius;
-  ghost = &AddPart(*node, "Ghost", "Game/Aim/Ghost", {striker, striker}, {0.5f, 0.5f}, Color{1.0f, 1.0f, 1.0f, 0.9f});
+  ghost = &AddAimPart(*node, "Ghost", "Game/Aim/Ghost", {striker, striker}, {0.5f, 0.5f}, Color{1.0f, 1.0f, 1.0f, 0.9f});
   ghost->GetNode().SetActive(false);
   SetLocalScale(0.0f);
 }

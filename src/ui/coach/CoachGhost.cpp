@@ -4,6 +4,7 @@
 
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
+#include "game/shot/AimPart.h"
 #include "game/shot/ShotMath.h"
 #include "game/table/TablePhysics.h"
 
@@ -18,17 +19,6 @@ namespace {
 constexpr float kStrikerAlpha = 0.45f;
 constexpr Color kHintGold{1.0f, 0.78f, 0.25f, 1.0f};
 
-Image& AddPart(Node& parent, const char* name, const char* picture, engine::Vector2 size, engine::Vector2 pivot,
-               Color color) {
-  Node& node = parent.AddChild(name);
-  node.SetSize(size);
-  node.SetPivot(pivot);
-  Image& image = node.AddComponent<Image>(picture);
-  image.SetColor(color);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 }  // namespace
 
 CoachGhost& CoachGhost::Build(Node& pieceRoot) {
@@ -39,15 +29,15 @@ CoachGhost& CoachGhost::Build(Node& pieceRoot) {
   const float diameter = 2.0f * table_physics::kStrikerRadius;
   Node& aim = root.AddChild("Aim");
   // The line starts at the striker's rim; up is the shot direction.
-  ghost.track = &AddPart(aim, "Track", "Game/Aim/Line", {0.16f, kFullPowerLength}, {0.5f, 0.0f},
+  ghost.track = &AddAimPart(aim, "Track", "Game/Aim/Line", {0.16f, kFullPowerLength}, {0.5f, 0.0f},
                          Color{0.25f, 0.15f, 0.08f, 0.3f});
   ghost.track->GetNode().SetLocalPosition({0.0f, table_physics::kStrikerRadius});
-  ghost.power = &AddPart(aim, "Power", "Game/Aim/Line", {0.26f, kFullPowerLength}, {0.5f, 0.0f}, kHintGold);
+  ghost.power = &AddAimPart(aim, "Power", "Game/Aim/Line", {0.26f, kFullPowerLength}, {0.5f, 0.0f}, kHintGold);
   ghost.power->GetNode().SetLocalPosition({0.0f, table_physics::kStrikerRadius});
   ghost.power->SetFill(engine::FillMethod::Vertical);
-  ghost.striker = &AddPart(root, "Striker", "Game/Aim/Ghost", {diameter, diameter}, {0.5f, 0.5f},
+  ghost.striker = &AddAimPart(root, "Striker", "Game/Aim/Ghost", {diameter, diameter}, {0.5f, 0.5f},
                            Color{1.0f, 1.0f, 1.0f, kStrikerAlpha});
-  AddPart(root, "Ring", "Game/Aim/Ghost", {diameter, diameter}, {0.5f, 0.5f}, kHintGold);
+  AddAimPart(root, "Ring", "Game/Aim/Ghost", {diameter, diameter}, {0.5f, 0.5f}, kHintGold);
   root.SetActive(false);
   return ghost;
 }
