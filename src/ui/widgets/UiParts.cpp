@@ -4,6 +4,7 @@
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "engine/node/Text.h"
+#include "game/hud/HudBuild.h"
 #include "ui/AppServices.h"
 #include "ui/popups/PopupWidgets.h"
 
@@ -14,24 +15,13 @@ namespace ui_parts {
 
 engine::Image& AddPicture(Node& parent, const std::string& name, const std::string& path, Vector2 position,
                           Vector2 size) {
-  Node& node = parent.AddChild(name);
-  node.SetLocalPosition(position);
-  node.SetSize(size);
-  auto& image = node.AddComponent<engine::Image>(path);
-  image.SetRaycastTarget(false);
-  return image;
+  return hud_build::AddImage(parent, name, path, position, size);
 }
 
 engine::Text& AddPlainLabel(Node& parent, const std::string& name, const std::string& text, Vector2 position,
                             Vector2 size, float fontSize, engine::Color color, bool bold) {
-  Node& node = parent.AddChild(name);
-  node.SetLocalPosition(position);
-  node.SetSize(size);
-  auto& label = node.AddComponent<engine::Text>(text);
-  label.SetFontSize(fontSize);
-  label.SetColor(color);
+  engine::Text& label = hud_build::AddText(parent, name, text, position, size, fontSize, color);
   label.SetFit(true);
-  label.SetRaycastTarget(false);
   if (bold) {
     label.SetFont("Bold");
     label.SetOutline(kInk);

@@ -8,6 +8,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Vector.h"
+#include "game/hud/HudBuild.h"
 #include "ui/popups/PopupWidgets.h"
 
 namespace engine {
@@ -19,9 +20,10 @@ class Text;
 
 namespace ui_parts {
 
-inline constexpr engine::Color kCream = engine::Color::FromHex(0xFFF1CF);
-inline constexpr engine::Color kGold = engine::Color::FromHex(0xFFD36B);
-inline constexpr engine::Color kInk = engine::Color::FromHex(0x3A1606);
+// The table's interface colours (docs/art-direction.md).
+inline constexpr engine::Color kCream = hud_build::kCream;
+inline constexpr engine::Color kGold = hud_build::kGold;
+inline constexpr engine::Color kInk = hud_build::kInk;
 
 // A picture that lets the pointer through.
 engine::Image& AddPicture(engine::Node& parent, const std::string& name, const std::string& path,
