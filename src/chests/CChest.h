@@ -25,6 +25,9 @@ struct CChest {
   void Open();
   // Moves the end of the wait 1.5 hours earlier.
   void Skip();
+  // Gems to open it at once: the time left (the whole wait while idle) in
+  // minutes over 10, rounded half to even, at least 1.
+  int GemPrice() const;
   bool operator==(const CChest& other) const {
     return openTime_dt == other.openTime_dt && duration == other.duration && type == other.type;
   }

@@ -38,6 +38,10 @@ class ShareClass {
   // Opacity of the dimming mask behind popups.
   static constexpr float BlackMaskAlpha = 0.8f;
 
+  // --- Chests
+  // Gem price of the store chests by ChestType (match chests are not sold).
+  static constexpr std::array<int, 6> ChestPrice{0, 0, 0, 100, 200, 500};
+
   static bool IsDiscPool() { return mode == Mode::DiscPool; }
   static bool IsCarrom() { return mode == Mode::Carrom; }
   static bool IsFreestyle() { return mode == Mode::Freestyle; }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "services/ads/RewardType.h"
+
 namespace engine {
 class Text;
 }
@@ -42,4 +44,15 @@ void ReportRating(int stars);
 
 void SetTestMode(bool on);
 
+}  // namespace app_services
+
+// --- Reward videos
+namespace app_services {
+// Asks for a reward video for `purpose`: shows it when one is loaded and
+// returns its ticket (> 0); otherwise shows the tip "No ads available" and
+// returns 0. The reward comes as "RewardFinish" (see AdManager).
+int AskRewardVideo(RewardType purpose);
+// True when `ticket` is the video that just finished for `purpose`; a
+// screen calls it on "RewardFinish" and grants its reward only then.
+bool IsMyReward(RewardType purpose, int ticket);
 }  // namespace app_services
