@@ -1,6 +1,7 @@
 #include "chests/CChest.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,8 +17,31 @@ ChestState CChest::State() const {
 }
 
 std::int64_t CChest::SecondsLeft() const {
-  if (!Started(openTime_dt)) return duration.ToTimeSpan();
-  return std::max<std::int64_t>(0, openTime_dt.ToSeconds() - engine::DeviceTime().Now().ToSeconds());
+  const std::int64_t whole = duration.ToTimeSpan();
+  if (!Started(openTime_dt)) return whole;
+  // A clock set back would otherwise stretch the wait by the jump;
+  // KeepWithinDuration stores the corrected end.
+  const std::int64_t left = openTime_dt.ToSeconds() - engine::DeviceTime().Now().ToSeconds();
+  return std::clamp<std::int64_t>(left, 0, std::max<std::int64_t>(whole, 0));
+}
+
+bool CChest::KeepWithinDuration() {
+  if (!Started(openTime_dt)) return false;
+  const engine::DateTime now = engine::DeviceTime().Now();
+  if (openTime_dt.ToSeconds() - now.ToSeconds() <= duration.ToTimeSpan()) return false;
+  openTime_dt = now.AddSeconds(duration.ToTimeSpan());
+  openTime_ct = CTime::From(openTime_dt);
+  return true;
+}
+
+int CChest::GemPrice() const {
+  // Minutes over ten, the nearest whole number with halves to the even one.
+  const double tenths = static_cast<double>(SecondsLeft()) / 60.0 / 10.0;
+  const double below = std::floor(tenths);
+  const double rest = tenths - below;
+  double price = below;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(below, 2.0) != 0.0)) price = below + 1.0;
+  return std::max(1, static_cast<int>(price));
 }
 
 void CChest::Init() {

@@ -17,8 +17,12 @@ struct CChest {
   ChestType type = ChestType::Free0;
 
   ChestState State() const;
-  // Seconds left of a running wait (0 when over; the whole wait while idle).
+  // Seconds left of a running wait (0 when over; the whole wait while idle),
+  // never more than the wait itself, whatever the clock did.
   std::int64_t SecondsLeft() const;
+  // A clock set back leaves the end further away than the whole wait: the
+  // end moves to now + the wait. True when it moved (the caller stores it).
+  bool KeepWithinDuration();
   // Rebuilds openTime_dt from the field-by-field copy.
   void Init();
   // Starts the wait now.
@@ -39,8 +43,14 @@ struct CChestSlot {
 };
 
 // Everything the slot row keeps: the chests in the order they were won and
-// the seven slots in row order.
+// the seven slots in row order, with the serial numbers that tie the row to
+// the save file's records (see ChestOpening and GameData::AddChest).
 struct ChestConfig {
   std::vector<CChest> chests;
   std::vector<CChestSlot> slots;
+  // The last opening whose chest has left the row; 0 before the first.
+  int openedSerial = 0;
+  // The last awarded chest that has joined the row (or was turned away by a
+  // full row); 0 before the first.
+  int awardedSerial = 0;
 };

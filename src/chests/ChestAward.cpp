@@ -2,9 +2,11 @@
 // short for the first chests of a new player and of each day, then five or
 // eight hours), and a wooden chest's look follows its wait.
 
+#include <algorithm>
 #include <array>
 
 #include "chests/ChestManager.h"
+#include "chests/ChestRecord.h"
 #include "core/EventManager.h"
 #include "data/GameData.h"
 #include "data/SaturatingInt.h"
@@ -49,6 +51,14 @@ CChest GameData::AddChest(ChestType type) {
   }
   if (type == ChestType::Free0 || type == ChestType::Free1 || type == ChestType::Free2)
     chest.type = WoodenChestFor(chest.duration);
+  if (!full) {
+    // Saved with the counters: if the game stops before the row stores the
+    // chest, the row takes it from here at the next start.
+    const ChestAwardRecord* last = LastChestAward();
+    const int serial = std::max(last != nullptr ? saturating::Add(last->serial, 1) : 1,
+                                saturating::Add(chests.Config().awardedSerial, 1));
+    data().chestAward = ChestAwardRecord{serial, chest_record::ToRecord(chest)};
+  }
   SaveData();
   if (!full) EventManager::TriggerEvent("AddChest", chest);
   return chest;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -107,7 +109,12 @@ std::string Write(const ChestConfig& config) {
   }
   json slots = json::array();
   for (const CChestSlot& slot : config.slots) slots.push_back(json{{"unlock", slot.unlock}});
-  return json{{"chests", chests}, {"slots", slots}}.dump();
+  json document{{"chests", chests}, {"slots", slots}};
+  // Written once they mean something, so a row that never saw an opening
+  // or an award reads as it always did.
+  if (config.openedSerial > 0) document["openedSerial"] = config.openedSerial;
+  if (config.awardedSerial > 0) document["awardedSerial"] = config.awardedSerial;
+  return document.dump();
 }
 
 std::optional<ChestConfig> Read(const std::string& text, int& dropped) {
@@ -138,6 +145,13 @@ std::optional<ChestConfig> Read(const std::string& text, int& dropped) {
         ++dropped;
         config.slots.push_back(slot);
       }
+    }
+  }
+  for (const auto& [key, serial] : {std::pair{"openedSerial", &config.openedSerial},
+                                    std::pair{"awardedSerial", &config.awardedSerial}}) {
+    if (!ReadInt(document, key, *serial, 0, std::numeric_limits<int>::max())) {
+      *serial = 0;
+      ++dropped;
     }
   }
   return config;

@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "chests/ChestJson.h"
+#include "chests/ChestPool.h"
+#include "chests/ChestRecord.h"
 #include "core/EventCallback.h"
 #include "core/EventManager.h"
+#include "data/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/prefs/Preferences.h"
@@ -21,6 +24,7 @@ std::unique_ptr<ChestManager>& Holder() {
   static const bool registered = [] {
     engine::RegisterProcessReset("chests.ChestManager", [] {
       EventManager::StopListening("AddChest", EventCallback<CChest>(nullptr, "ChestManager.OnAddChest", {}));
+      EventManager::StopListening("Tiktok", EventCallback<>(nullptr, "ChestManager.OnTiktok", {}));
       Holder().reset();
     });
     return true;
@@ -68,11 +72,55 @@ ChestManager::ChestManager() {
     config_ = Defaults();
   }
   KeepSevenSlots(config_.slots);
-  for (CChest& chest : config_.chests) chest.Init();
+  for (CChest& chest : config_.chests) {
+    chest.Init();
+    if (chest.KeepWithinDuration()) store = true;
+  }
+  if (ReconcileWithSaveFile()) store = true;
   if (store) SaveData();
   EventManager::StartListening("AddChest",
                                EventCallback<CChest>(nullptr, "ChestManager.OnAddChest",
                                                      [](CChest chest) { Instance().OnAddChest(chest); }));
+  EventManager::StartListening("Tiktok", EventCallback<>(nullptr, "ChestManager.OnTiktok",
+                                                         [] { Instance().KeepWaitsWithinDurations(); }));
+}
+
+bool ChestManager::ReconcileWithSaveFile() {
+  bool changed = false;
+  // An opening recorded in the save file whose chest the row still holds:
+  // the kill came between the two writes. Equal chests are interchangeable,
+  // so taking out any one of them is right.
+  if (const ChestOpeningRecord* opening = GameData::CurrentChestOpening();
+      opening != nullptr && opening->source && opening->serial > config_.openedSerial) {
+    CChest source;
+    if (chest_record::FromRecord(*opening->source, source)) {
+      if (const auto it = std::find(config_.chests.begin(), config_.chests.end(), source); it != config_.chests.end()) {
+        config_.chests.erase(it);
+        engine::LogInfo("chests: the chest being opened when the game stopped has left its slot");
+      }
+    } else {
+      engine::LogWarning("chests: the chest of the opening in progress does not read; the row is left as it is");
+    }
+    config_.openedSerial = opening->serial;
+    changed = true;
+  }
+  // An award saved with its counters that the row never stored.
+  if (const ChestAwardRecord* award = GameData::LastChestAward();
+      award != nullptr && award->serial > config_.awardedSerial) {
+    CChest chest;
+    if (!chest_record::FromRecord(award->chest, chest)) {
+      engine::LogWarning("chests: the chest last won does not read and cannot join the row");
+    } else if (IsFullChest()) {
+      engine::LogWarning("chests: the chest last won finds every open slot taken");
+    } else {
+      chest.Init();
+      config_.chests.push_back(chest);
+      engine::LogInfo("chests: the chest won just before the game stopped has joined the row");
+    }
+    config_.awardedSerial = award->serial;
+    changed = true;
+  }
+  return changed;
 }
 
 ChestConfig ChestManager::Defaults() {
@@ -101,6 +149,12 @@ CChest* ChestManager::FindChest(const CChest& chest) {
 
 void ChestManager::OnAddChest(CChest chest) {
   config_.chests.push_back(chest);
+  // GameData::AddChest records the chest it sends in the save just before;
+  // noting its serial in the same write as the chest closes the move. (A
+  // record left by an earlier run was settled when this row was made.)
+  if (const ChestAwardRecord* award = GameData::LastChestAward();
+      award != nullptr && award->serial > config_.awardedSerial)
+    config_.awardedSerial = award->serial;
   SaveData();
 }
 
@@ -127,6 +181,29 @@ void ChestManager::Remove(const CChest& chest) {
   config_.chests.erase(it);
   SaveData();
   EventManager::TriggerEvent("RemoveChest", removed);
+}
+
+void ChestManager::RemoveOpened(const CChest& chest, int serial) {
+  const auto it = std::find(config_.chests.begin(), config_.chests.end(), chest);
+  config_.openedSerial = std::max(config_.openedSerial, serial);
+  if (it == config_.chests.end()) {
+    SaveData();
+    return;
+  }
+  const CChest removed = *it;
+  config_.chests.erase(it);
+  SaveData();
+  EventManager::TriggerEvent("RemoveChest", removed);
+}
+
+void ChestManager::KeepWaitsWithinDurations() {
+  bool moved = false;
+  for (CChest& chest : config_.chests) moved = chest.KeepWithinDuration() || moved;
+  if (moved) SaveData();
+}
+
+std::vector<ChestReward> ChestManager::GetReward(ChestType type, int count) const {
+  return ChestPool::GetReward(type, count);
 }
 
 void ChestManager::UnlockSlot(int index) {

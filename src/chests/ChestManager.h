@@ -7,10 +7,18 @@
 // event "AddChest" (GameData::AddChest sends it) and announces its own
 // changes: "OpenChest", "SkipTime", "RemoveChest" (with the chest) and
 // "UnlockSlot" (with the slot index).
+//
+// The row and the save file are two files, so a chest that moves between
+// them (an award into the row, an opening out of it) is tied by a serial
+// number: the save file's record carries it and the row records the last
+// one it has acted on. Construction (the first use in a run) finishes a
+// move that a kill cut between the two writes. On "Tiktok" a wait that a
+// clock set back has pushed further than its own length is brought back.
 
 #include <string>
 
 #include "chests/CChest.h"
+#include "data/ChestReward.h"
 
 class ChestManager {
  public:
@@ -33,6 +41,14 @@ class ChestManager {
   void Remove(const CChest& chest);
   void UnlockSlot(int index);
   void SaveData();
+  // A chest whose opening is recorded under `serial` leaves the row: one
+  // write that removes it and records the serial, then "RemoveChest".
+  void RemoveOpened(const CChest& chest, int serial);
+  // Brings every running wait within its own length (see
+  // CChest::KeepWithinDuration) and stores the row when one moved.
+  void KeepWaitsWithinDurations();
+  // The contents of a chest of `type` (ChestPool::GetReward).
+  std::vector<ChestReward> GetReward(ChestType type, int count) const;
 
   // The entry's text for a config (tests; the save path uses it).
   static std::string ToJson(const ChestConfig& config);
@@ -43,6 +59,8 @@ class ChestManager {
  private:
   ChestManager();
   CChest* FindChest(const CChest& chest);
+  // Finishes what a kill cut short; true when the row changed.
+  bool ReconcileWithSaveFile();
 
   ChestConfig config_;
 };

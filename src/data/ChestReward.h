@@ -10,6 +10,8 @@ struct ChestReward {
   int kind = 0;
   int index = 0;
   int count = 0;
+
+  bool operator==(const ChestReward&) const = default;
 };
 
 // The item kinds a reward or a screen addresses.

@@ -164,6 +164,7 @@ void GameData::LoadData() {
 
 bool GameData::SaveData() {
   auto& state = GetState();
+  if (state.savesHeld > 0) return true;
   const Data& tree = data();
   const std::string path = dataPath();
   if (path.empty()) {
@@ -211,11 +212,24 @@ void GameData::Init() {
 void GameData::DailyReset() {
   engine::Preferences& prefs = engine::Prefs();
   const engine::DateTime now = engine::DeviceTime().Now();
+  const engine::DateTime today{now.year, now.month, now.day, 0, 0, 0};
   engine::DateTime last;
-  if (prefs.HasKey(kDailyUpdateKey) && ParsePrefsDate(prefs.GetString(kDailyUpdateKey), last) &&
-      last.year == now.year && last.month == now.month && last.day == now.day)
-    return;
-  prefs.SetString(kDailyUpdateKey, FormatPrefsDate(engine::DateTime{now.year, now.month, now.day, 0, 0, 0}));
+  if (prefs.HasKey(kDailyUpdateKey) && ParsePrefsDate(prefs.GetString(kDailyUpdateKey), last)) {
+    const engine::DateTime lastDay{last.year, last.month, last.day, 0, 0, 0};
+    constexpr std::int64_t kDay = 24 * 3600;
+    const std::int64_t ahead = lastDay.ToSeconds() - today.ToSeconds();
+    // Only a new day resets: a clock set back and forth across midnight
+    // must not hand out a fresh set of daily chests each time. A last reset
+    // more than a day ahead was made by a clock that was wrong and has been
+    // put right; today replaces it, without a reset, so the next real day
+    // resets as usual.
+    if (ahead > kDay) {
+      prefs.SetString(kDailyUpdateKey, FormatPrefsDate(today));
+      return;
+    }
+    if (ahead >= 0) return;
+  }
+  prefs.SetString(kDailyUpdateKey, FormatPrefsDate(today));
   prefs.DeleteKey(kDailyFreePack);
   stats().dailyChestCount = 0;
   SaveData();

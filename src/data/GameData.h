@@ -146,8 +146,34 @@ class GameData {
 
   // --- Chests: a new chest of `type` for the slot row (its kind and wait
   // follow the chest rules); when every open slot is taken it is returned
-  // but not kept. Defined with the chest slots.
+  // but not kept. Defined with the chest slots. A kept chest is recorded as
+  // chestAward in the save that moves the counters, so the row can take it
+  // at the next start if a kill comes before the row stores it.
   static CChest AddChest(ChestType type);
+
+  // --- Chest openings (GameDataChest.cpp): the opening in progress lives
+  // in the save file; each operation below is one save, so a kill never
+  // splits a payment from its goods (the logic is chests/ChestOpening).
+  // The opening in progress, or null.
+  static const ChestOpeningRecord* CurrentChestOpening();
+  // Takes `gemPrice` gems and records `opening` in one save. Its serial
+  // (at least 1) is the caller's: above every serial the slot row has
+  // recorded. 0, with nothing changed, when an opening is in progress, the
+  // price is negative or the gems fall short; else the serial.
+  static int BeginChestOpening(ChestOpeningRecord opening, int gemPrice);
+  struct ChestHanding {
+    bool done = false;    // false: no such entry, or handed before; nothing changed
+    int cardsBefore = 0;  // the item's cards before
+    int surplus = 0;      // cards the item could not take
+    int surplusGems = 0;  // paid for them: 5 a card for a superior item, else 1
+  };
+  // Hands reward `position` of the opening to the player (GetReward,
+  // silently), pays its surplus gems and marks it handed: one save.
+  static ChestHanding HandChestReward(int position);
+  // Clears the opening (rewards not handed are given up): one save.
+  static void FinishChestOpening();
+  // The last chest a won match put into the slot row, or null.
+  static const ChestAwardRecord* LastChestAward();
 
   // --- Catalogue lookups; kinds as in ItemKind. Pointers are null for
   // coins, gems and indices outside the lists.

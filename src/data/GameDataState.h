@@ -33,6 +33,10 @@ struct State {
   bool resultRecorded = false;
   // A pot left in play by an earlier run was looked for (once per process).
   bool staleStakeChecked = false;
+  // While above 0, SaveData only notes that a save is due: operations that
+  // must reach the disk together (a chest reward and its surplus gems) end
+  // with one save.
+  int savesHeld = 0;
 };
 
 State& GetState();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/ShareClass.h"
+#include "data/ChestRecordsJson.h"
 #include "data/EquipCatalogue.h"
 #include "data/JsonFields.h"
 #include "data/SaturatingInt.h"
@@ -249,6 +250,10 @@ ReadResult Read(const std::string& text, Data& data) {
   if (const json* object = fields.Object(document, "equipData", "data"))
     ReadEquipData(fields, *object, data.equipData);
   if (const json* object = fields.Object(document, "stats", "data")) ReadStats(fields, *object, data.stats);
+  if (const auto it = document.find("chestOpening"); it != document.end())
+    data.chestOpening = chest_records_json::ReadOpening(*it, result.problems);
+  if (const auto it = document.find("chestAward"); it != document.end())
+    data.chestAward = chest_records_json::ReadAward(*it, result.problems);
   return result;
 }
 
@@ -289,6 +294,8 @@ std::string Write(const Data& data) {
         {"rewardADCount", stats.rewardADCount},
         {"stakeInPlay", stats.stakeInPlay}}},
   };
+  if (data.chestOpening) root["chestOpening"] = chest_records_json::Write(*data.chestOpening);
+  if (data.chestAward) root["chestAward"] = chest_records_json::Write(*data.chestAward);
   // A name typed with broken UTF-8 must not stop the save: such bytes are
   // written as U+FFFD.
   return root.dump(-1, ' ', false, json::error_handler_t::replace);

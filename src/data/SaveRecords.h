@@ -3,9 +3,11 @@
 // equipment and statistics. Plain data; the rules live in GameData and in
 // the equipment records. Keys on disk are the field names.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/ChestReward.h"
 #include "data/DynamicConfig.h"
 
 struct UserInfo {
@@ -51,11 +53,52 @@ struct Stats {
   bool operator==(const Stats&) const = default;
 };
 
+// A slot-row chest field by field, as the row keeps it: its kind, the end
+// of its wait in the row's moment text, and the length of the wait with the
+// date it was made.
+struct SavedChest {
+  int type = 0;
+  std::string openTime = "0001-01-01T00:00:00";
+  int day = 1;
+  int month = 1;
+  int year = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+
+  bool operator==(const SavedChest&) const = default;
+};
+
+// A chest being opened, from the draw of its contents until its screen
+// closes (see chests/ChestOpening.h). `handed` has one flag per reward.
+struct ChestOpeningRecord {
+  int serial = 0;  // above every serial the slot row has recorded
+  int type = 0;    // ChestType
+  std::vector<ChestReward> rewards;
+  std::vector<bool> handed;
+  bool questionCard = false;         // reward 0 is hidden behind a question mark
+  std::optional<SavedChest> source;  // the slot-row chest it came from; none for a store chest
+
+  bool operator==(const ChestOpeningRecord&) const = default;
+};
+
+// The last chest a won match put into the slot row, under its serial
+// (see GameData::AddChest).
+struct ChestAwardRecord {
+  int serial = 0;
+  SavedChest chest;
+
+  bool operator==(const ChestAwardRecord&) const = default;
+};
+
 struct Data {
   UserInfo userInfo;
   UserData userData;
   DynamicConfig::EquipData equipData;
   Stats stats;
+  // Present only while a chest is being opened.
+  std::optional<ChestOpeningRecord> chestOpening;
+  std::optional<ChestAwardRecord> chestAward;
 
   bool operator==(const Data&) const = default;
 };

@@ -182,7 +182,7 @@ TEST_F(GameDataTest, MatchStatisticsOnWinThenLossAndNoneInPractice) {
   EXPECT_EQ(GameData::stats().played, 2);
 }
 
-TEST_F(GameDataTest, DailyResetRunsOnAnyOtherDate) {
+TEST_F(GameDataTest, DailyResetRunsOnALaterDate) {
   GameData::Init();
   engine::Prefs().SetInt("DailyFreePack", 1);
   GameData::stats().dailyChestCount = 3;
@@ -193,7 +193,7 @@ TEST_F(GameDataTest, DailyResetRunsOnAnyOtherDate) {
     bool resets;
   } cases[] = {
       {{2026, 3, 5, 23, 59, 59}, false},  // later the same day
-      {{2026, 3, 4, 9, 0, 0}, true},      // the device date moved back
+      {{2026, 3, 4, 9, 0, 0}, false},     // the device date moved back a day
       {{2026, 3, 4, 10, 0, 0}, false},
       {{2027, 3, 4, 10, 0, 0}, true},  // same day and month, another year
   };
