@@ -61,16 +61,20 @@ bool BeginFromSlot(const CChest& chest, int gemPrice) {
 }
 
 bool BeginStore(ChestType type) {
+  ChestManager& row = ChestManager::Instance();
   if (!IsStoreChest(type)) return false;
   if (GameData::CurrentChestOpening() != nullptr) return false;
   const int price = ShareClass::ChestPrice[static_cast<std::size_t>(type)];
   if (GameData::Gem() < price) return false;
   ChestOpeningRecord opening = Draw(type);
-  opening.serial = ChestManager::Instance().Config().openedSerial + 1;
+  opening.serial = row.Config().openedSerial + 1;
   return GameData::BeginChestOpening(std::move(opening), price) != 0;
 }
 
 const ChestOpeningView* Current() {
+  // The row settles a cut move when it is made: before anyone can finish
+  // the opening, whatever the start-up touched first.
+  ChestManager::Instance();
   // Rebuilt from the save file's record each time, so it is never stale;
   // the pointer stays good until the next call.
   static ChestOpeningView view;
@@ -84,6 +88,7 @@ const ChestOpeningView* Current() {
 }
 
 ChestHandOut Hand(int position) {
+  ChestManager::Instance();
   const GameData::ChestHanding handing = GameData::HandChestReward(position);
   ChestHandOut out;
   out.done = handing.done;
@@ -93,6 +98,9 @@ ChestHandOut Hand(int position) {
   return out;
 }
 
-void Finish() { GameData::FinishChestOpening(); }
+void Finish() {
+  ChestManager::Instance();
+  GameData::FinishChestOpening();
+}
 
 }  // namespace ChestOpening
