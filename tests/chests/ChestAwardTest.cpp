@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ChestTestSupport.h"
+#include "KillTestSupport.h"
 #include "chests/ChestManager.h"
 #include "data/GameData.h"
 
@@ -61,6 +62,43 @@ TEST_F(ChestAwardTest, AFullRowKeepsNothingAndUsesNoWait) {
 
 TEST_F(ChestAwardTest, StoreChestsKeepTheirKind) {
   EXPECT_EQ(GameData::AddChest(ChestType::Gold).type, ChestType::Gold);
+}
+
+// The counters move in the save file and the chest joins the row in the
+// preferences: a kill between the two must not lose the chest, and a
+// restart after both must not add it twice.
+class ChestAwardKillTest : public chest_testing::KillTest {};
+
+TEST_F(ChestAwardKillTest, AKillBetweenTheCountersAndTheRowLosesNoChest) {
+  Record();
+  const CChest won = GameData::AddChest(ChestType::Free0);
+  const auto writes = StopRecording();
+  ASSERT_EQ(writes.size(), 2u);
+  for (std::size_t k = 0; k < writes.size(); ++k) {
+    SCOPED_TRACE("killed after write " + std::to_string(k + 1));
+    KilledAt(writes[k]);
+    const auto& chests = ChestManager::Instance().Chests();
+    ASSERT_EQ(chests.size(), 3u);
+    EXPECT_EQ(chests.back(), won);
+    EXPECT_EQ(GameData::stats().chestCount, 3);
+    Start();  // and once more: nothing is added again
+    EXPECT_EQ(ChestManager::Instance().Chests().size(), 3u);
+  }
+  // The next award is one more, not a repeat of the last.
+  ChestManager::Instance().Remove(ChestManager::Instance().Chests()[0]);
+  GameData::AddChest(ChestType::Free0);
+  Start();
+  EXPECT_EQ(ChestManager::Instance().Chests().size(), 3u);
+  EXPECT_EQ(GameData::stats().chestCount, 4);
+}
+
+TEST_F(ChestAwardKillTest, AChestTurnedAwayByAFullRowIsNotAddedLater) {
+  GameData::AddChest(ChestType::Free0);
+  ASSERT_TRUE(ChestManager::Instance().IsFullChest());
+  GameData::AddChest(ChestType::Free0);
+  ChestManager::Instance().Remove(ChestManager::Instance().Chests()[0]);
+  Start();
+  EXPECT_EQ(ChestManager::Instance().Chests().size(), 2u);
 }
 
 }  // namespace
