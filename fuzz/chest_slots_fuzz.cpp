@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto again = chest_json::Read(chest_json::Write(*read), droppedAgain);
   if (!again || droppedAgain != 0) std::abort();
   if (again->chests.size() != read->chests.size() || again->slots != read->slots) std::abort();
+  if (again->openedSerial != read->openedSerial || again->awardedSerial != read->awardedSerial) std::abort();
   for (std::size_t i = 0; i < read->chests.size(); ++i)
     if (!(again->chests[i] == read->chests[i])) std::abort();
   return 0;
