@@ -19,8 +19,8 @@ ChestState CChest::State() const {
 std::int64_t CChest::SecondsLeft() const {
   const std::int64_t whole = duration.ToTimeSpan();
   if (!Started(openTime_dt)) return whole;
-  // A clock set back would otherwise stretch the wait by the jump;
-  // KeepWithinDuration stores the corrected end.
+  // A clock set back would otherwise stretch the wait by the jump; the
+  // next start stores the corrected end (KeepWithinDuration).
   const std::int64_t left = openTime_dt.ToSeconds() - engine::DeviceTime().Now().ToSeconds();
   return std::clamp<std::int64_t>(left, 0, std::max<std::int64_t>(whole, 0));
 }

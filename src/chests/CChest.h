@@ -22,6 +22,7 @@ struct CChest {
   std::int64_t SecondsLeft() const;
   // A clock set back leaves the end further away than the whole wait: the
   // end moves to now + the wait. True when it moved (the caller stores it).
+  // The slot row does this when a run starts.
   bool KeepWithinDuration();
   // Rebuilds openTime_dt from the field-by-field copy.
   void Init();

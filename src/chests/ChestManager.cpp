@@ -24,7 +24,6 @@ std::unique_ptr<ChestManager>& Holder() {
   static const bool registered = [] {
     engine::RegisterProcessReset("chests.ChestManager", [] {
       EventManager::StopListening("AddChest", EventCallback<CChest>(nullptr, "ChestManager.OnAddChest", {}));
-      EventManager::StopListening("Tiktok", EventCallback<>(nullptr, "ChestManager.OnTiktok", {}));
       Holder().reset();
     });
     return true;
@@ -74,6 +73,9 @@ ChestManager::ChestManager() {
   KeepSevenSlots(config_.slots);
   for (CChest& chest : config_.chests) {
     chest.Init();
+    // Only here, at the start of a run: screens hold copies of the chests
+    // they show and find them again by value. Within a run SecondsLeft
+    // never shows more than the whole wait.
     if (chest.KeepWithinDuration()) store = true;
   }
   if (ReconcileWithSaveFile()) store = true;
@@ -81,8 +83,6 @@ ChestManager::ChestManager() {
   EventManager::StartListening("AddChest",
                                EventCallback<CChest>(nullptr, "ChestManager.OnAddChest",
                                                      [](CChest chest) { Instance().OnAddChest(chest); }));
-  EventManager::StartListening("Tiktok", EventCallback<>(nullptr, "ChestManager.OnTiktok",
-                                                         [] { Instance().KeepWaitsWithinDurations(); }));
 }
 
 bool ChestManager::ReconcileWithSaveFile() {
@@ -194,12 +194,6 @@ void ChestManager::RemoveOpened(const CChest& chest, int serial) {
   config_.chests.erase(it);
   SaveData();
   EventManager::TriggerEvent("RemoveChest", removed);
-}
-
-void ChestManager::KeepWaitsWithinDurations() {
-  bool moved = false;
-  for (CChest& chest : config_.chests) moved = chest.KeepWithinDuration() || moved;
-  if (moved) SaveData();
 }
 
 std::vector<ChestReward> ChestManager::GetReward(ChestType type, int count) const {

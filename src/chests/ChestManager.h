@@ -12,8 +12,8 @@
 // them (an award into the row, an opening out of it) is tied by a serial
 // number: the save file's record carries it and the row records the last
 // one it has acted on. Construction (the first use in a run) finishes a
-// move that a kill cut between the two writes. On "Tiktok" a wait that a
-// clock set back has pushed further than its own length is brought back.
+// move that a kill cut between the two writes, and brings back a wait that
+// a clock set back has pushed further away than its own length.
 
 #include <string>
 
@@ -44,9 +44,6 @@ class ChestManager {
   // A chest whose opening is recorded under `serial` leaves the row: one
   // write that removes it and records the serial, then "RemoveChest".
   void RemoveOpened(const CChest& chest, int serial);
-  // Brings every running wait within its own length (see
-  // CChest::KeepWithinDuration) and stores the row when one moved.
-  void KeepWaitsWithinDurations();
   // The contents of a chest of `type` (ChestPool::GetReward).
   std::vector<ChestReward> GetReward(ChestType type, int count) const;
 

@@ -10,7 +10,6 @@
 
 #include "ChestTestSupport.h"
 #include "chests/ChestManager.h"
-#include "core/EventManager.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/prefs/Preferences.h"
 
@@ -43,6 +42,7 @@ class ChestClockTest : public ChestTest {
     GameData::SetDataDirectory(folder);
     clock = &static_cast<engine::ManualDeviceClock&>(
         engine::SetDeviceClock(std::make_unique<engine::ManualDeviceClock>(now)));
+    ChestManager::Instance();  // the row is read as the game starts
   }
 };
 
@@ -54,10 +54,10 @@ TEST_F(ChestClockTest, AClockSetBackNeverStretchesAWaitBeyondItsLength) {
     bool restart;         // seen by a new run rather than by the running one
   };
   const Case cases[] = {
-      {"three days back, seen on the tick", -3 * kDay, 8 * 3600, false},
+      {"three days back, seen by the running game", -3 * kDay, 8 * 3600, false},
       {"three days back, seen at the next start", -3 * kDay, 8 * 3600, true},
-      {"an hour back: the wait is whole again but no longer", -3600, 8 * 3600, false},
-      {"half an hour back", -1800, 7 * 3600 + 1800, false},
+      {"an hour back: the wait is whole again but no longer", -3600, 8 * 3600, true},
+      {"half an hour back", -1800, 7 * 3600 + 1800, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -69,15 +69,11 @@ TEST_F(ChestClockTest, AClockSetBackNeverStretchesAWaitBeyondItsLength) {
     clock->Advance(3600);
     ASSERT_EQ(chest.SecondsLeft(), 7 * 3600);
     clock->Set(clock->Now().AddSeconds(c.jump));
-    if (c.restart) {
-      Restart();
-    } else {
-      EventManager::TriggerEvent("Tiktok");
-    }
+    if (c.restart) Restart();
     const CChest& after = ChestManager::Instance().Chests().back();
     EXPECT_EQ(after.SecondsLeft(), c.left);
     EXPECT_EQ(after.State(), ChestState::Open);
-    // The moved end is stored: a later run counts from it.
+    // A new run stores the moved end and counts from it.
     Restart();
     EXPECT_EQ(ChestManager::Instance().Chests().back().SecondsLeft(), c.left);
   }
@@ -86,7 +82,7 @@ TEST_F(ChestClockTest, AClockSetBackNeverStretchesAWaitBeyondItsLength) {
 TEST_F(ChestClockTest, ASetBackWaitCountsDownAgainAndAForwardJumpMakesItReady) {
   Running(5);
   clock->Set(clock->Now().AddSeconds(-3 * kDay));
-  EventManager::TriggerEvent("Tiktok");
+  Restart();
   clock->Advance(2 * 3600);
   EXPECT_EQ(ChestManager::Instance().Chests().back().SecondsLeft(), 3 * 3600);
   // The clock put right again (three days on): the end lies behind it.
@@ -106,7 +102,7 @@ TEST_F(ChestClockTest, AWaitAcrossMidnightFollowsTheClock) {
   clock->Set({2026, 3, 6, 0, 10, 0});
   EXPECT_EQ(chest.SecondsLeft(), 10 * 60);
   clock->Set({2026, 3, 5, 23, 55, 0});  // back over midnight, within the wait
-  EventManager::TriggerEvent("Tiktok");
+  Restart();
   EXPECT_EQ(ChestManager::Instance().Chests().back().SecondsLeft(), 25 * 60);
   EXPECT_EQ(StoredEnd().substr(0, 19), "2026-03-06T00:20:00");
 }
@@ -122,8 +118,8 @@ TEST_F(ChestClockTest, SkipsBringTheEndCloserAndCanMakeAChestReady) {
   EXPECT_EQ(row.Chests().back().SecondsLeft(), 3 * 3600 + 1800);
   EXPECT_EQ(row.Chests().back().State(), ChestState::Open);
   // A skip is not a clock jump: the wait is shorter, and stays so.
-  EventManager::TriggerEvent("Tiktok");
-  EXPECT_EQ(row.Chests().back().SecondsLeft(), 3 * 3600 + 1800);
+  Restart();
+  EXPECT_EQ(ChestManager::Instance().Chests().back().SecondsLeft(), 3 * 3600 + 1800);
 }
 
 TEST_F(ChestClockTest, TheGemPriceIsTheTimeLeftInTenMinutesRoundedHalfToEven) {
