@@ -45,6 +45,8 @@ namespace ChestOpening {
 bool BeginFromSlot(const CChest& chest, int gemPrice) {
   ChestManager& row = ChestManager::Instance();
   if (GameData::CurrentChestOpening() != nullptr || gemPrice < 0 || GameData::Gem() < gemPrice) return false;
+  // Only a ready chest opens without gems.
+  if (gemPrice == 0 && chest.State() != ChestState::Claim) return false;
   const auto& chests = row.Chests();
   if (std::find(chests.begin(), chests.end(), chest) == chests.end()) return false;
   ChestOpeningRecord opening = Draw(chest.type);

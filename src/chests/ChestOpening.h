@@ -38,14 +38,16 @@ namespace ChestOpening {
 // chest): draws its contents (4 entries, or 5 with probability 0.2, for a
 // match chest; 6 for a store chest), records the opening and takes the
 // chest from its slot. False, with nothing changed, when the gems fall
-// short, another opening is in progress or the chest is not in the row.
+// short, another opening is in progress or the chest is not in the row,
+// and for a price of 0 on a chest that is not ready.
 bool BeginFromSlot(const CChest& chest, int gemPrice);
 // Buys and opens a store chest (Tree, Silver or Gold) for its price
 // (ShareClass::ChestPrice). False, with nothing changed, when the gems
 // fall short or another opening is in progress.
 bool BeginStore(ChestType type);
 
-// The opening in progress, after a restart too; nullptr when none.
+// The opening in progress, after a restart too; nullptr when none. The
+// view is a copy of the saved record, good until the next call.
 const ChestOpeningView* Current();
 // Hands entry `position` of the current opening to the player.
 ChestHandOut Hand(int position);

@@ -125,6 +125,7 @@ TEST_F(ChestOpeningTest, TooFewGemsOrABusyOpeningChangeNothing) {
   const DiskState before = disk->Now();
   EXPECT_FALSE(ChestOpening::BeginFromSlot(idle, 51));
   EXPECT_FALSE(ChestOpening::BeginFromSlot(idle, -1));
+  EXPECT_FALSE(ChestOpening::BeginFromSlot(idle, 0));  // not ready: not free
   EXPECT_FALSE(ChestOpening::BeginStore(ChestType::Gold));  // 500 gems
   EXPECT_FALSE(ChestOpening::BeginStore(ChestType::Free0));  // not sold
   CChest elsewhere = idle;
