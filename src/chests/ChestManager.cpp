@@ -71,14 +71,14 @@ ChestManager::ChestManager() {
     config_ = Defaults();
   }
   KeepSevenSlots(config_.slots);
-  for (CChest& chest : config_.chests) {
-    chest.Init();
-    // Only here, at the start of a run: screens hold copies of the chests
-    // they show and find them again by value. Within a run SecondsLeft
-    // never shows more than the whole wait.
-    if (chest.KeepWithinDuration()) store = true;
-  }
+  for (CChest& chest : config_.chests) chest.Init();
+  // First, while the row's chests still equal the save file's copies of them.
   if (ReconcileWithSaveFile()) store = true;
+  // Only here, at the start of a run: screens hold copies of the chests they
+  // show and find them again by value. Within a run SecondsLeft never shows
+  // more than the whole wait.
+  for (CChest& chest : config_.chests)
+    if (chest.KeepWithinDuration()) store = true;
   if (store) SaveData();
   EventManager::StartListening("AddChest",
                                EventCallback<CChest>(nullptr, "ChestManager.OnAddChest",

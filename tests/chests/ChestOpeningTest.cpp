@@ -172,6 +172,22 @@ TEST_F(ChestOpeningTest, OfTwoEqualChestsOneLeavesTheRowWhereverTheKillComes) {
   }
 }
 
+TEST_F(ChestOpeningTest, ARunningChestCutBetweenTheWritesLeavesEvenWithTheClockSetBack) {
+  ChestManager& row = ChestManager::Instance();
+  const CChest idle = row.Chests()[1];
+  row.OpenChest(idle);
+  const CChest running = row.Chests()[1];
+  Record();
+  ASSERT_TRUE(ChestOpening::BeginFromSlot(running, running.GemPrice()));
+  const std::vector<DiskState> writes = StopRecording();
+  ASSERT_EQ(writes.size(), 2u);
+  // Started three days earlier by the clock: the wait would be pulled back,
+  // but the cut opening is settled first.
+  KilledAt(writes[0], engine::DateTime{2026, 3, 2, 14, 22, 1});
+  EXPECT_EQ(ChestManager::Instance().Chests().size(), 1u);
+  EXPECT_NE(ChestOpening::Current(), nullptr);
+}
+
 TEST_F(ChestOpeningTest, AnOpeningResumesWithTheSameContentsAndWhatWasHanded) {
   ASSERT_TRUE(ChestOpening::BeginFromSlot(ChestManager::Instance().Chests()[0], 0));
   const ChestOpeningView drawn = *ChestOpening::Current();

@@ -92,14 +92,14 @@ class KillTest : public ::testing::Test {
 
   // A new run of the game on whatever the disk holds: the data and the row
   // read afresh, as the start-up does.
-  void Start() {
+  void Start(engine::DateTime now = kNow) {
     engine::ResetProcessState();
     engine::OpenPrefs(folder + "prefs.json", disk.get());
     GameData::SetAssetsDirectory(CARROM_DATA_FIXTURES);
     GameData::SetDataDirectory(folder);
     GameData::SetFileSystem(disk.get());
     clock = &static_cast<engine::ManualDeviceClock&>(
-        engine::SetDeviceClock(std::make_unique<engine::ManualDeviceClock>(kNow)));
+        engine::SetDeviceClock(std::make_unique<engine::ManualDeviceClock>(now)));
     GameData::Init();
     ChestManager::Instance();
   }
@@ -113,9 +113,9 @@ class KillTest : public ::testing::Test {
     return disk->writes;
   }
   // The game killed right after a write: that disk, then a new run.
-  void KilledAt(const DiskState& state) {
+  void KilledAt(const DiskState& state, engine::DateTime now = kNow) {
     disk->Put(state);
-    Start();
+    Start(now);
   }
 
   std::string folder;
