@@ -240,7 +240,14 @@ TEST_F(ChestOpeningTest, StoreChestsArePaidFromTheGemsAndHideNoCard) {
   EXPECT_EQ(ChestManager::Instance().Chests().size(), row);
   Start();
   EXPECT_EQ(ChestManager::Instance().Chests().size(), row);
-  FinishAnyOpening();
+  for (int i = 5; i >= 0; --i) EXPECT_TRUE(ChestOpening::Hand(i).done);
+  // Every card handed: the summary is still open, and so is the opening.
+  ASSERT_NE(ChestOpening::Current(), nullptr);
+  EXPECT_EQ(ChestOpening::Current()->Remaining(), 0);
+  Start();
+  ASSERT_NE(ChestOpening::Current(), nullptr);
+  ChestOpening::Finish();
+  EXPECT_EQ(ChestOpening::Current(), nullptr);
   EXPECT_GE(GameData::Gem(), 30 + 28);
 }
 
