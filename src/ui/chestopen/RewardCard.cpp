@@ -230,10 +230,12 @@ bool RewardCard::UnlockOffered() const { return parts_.unlock->ActiveInHierarchy
 bool RewardCard::UpgradeOffered() const { return parts_.upgrade->ActiveInHierarchy() && !busy_; }
 
 void RewardCard::OfferButton(Node& button, float delay) {
-  button.SetActive(true);
   button.SetGroupAlpha(0.0f);
   button.GetComponent<engine::Button>()->SetInteractable(true);
-  Keep(engine::DOFade(button, 1.0f, 0.3f)->SetDelay(delay));
+  // The button is there (and tappable) once its fade begins.
+  Node* shown = &button;
+  button.SetActive(delay <= 0.0f);
+  Keep(engine::DOFade(button, 1.0f, 0.3f)->SetDelay(delay)->OnStart([shown] { shown->SetActive(true); }));
 }
 
 void RewardCard::FadeOutProgress(float delay) {

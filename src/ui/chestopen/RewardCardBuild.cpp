@@ -35,8 +35,8 @@ const Layout& LayoutFor(bool compact) {
       {{0, -112}, {420, 48}, 32},  {{0, -236}, {330, 104}, 48},  {{0, -112}, {330, 104}, 48},
       {{0, -236}, {360, 112}, 48}, {0, 0}, true};
   static const Layout small{
-      {{0, 280}, {480, 110}, 64},  {{0, 244}, {300, 36}, 28},    {{0, 96}, {250, 250}, 0},
-      {{160, 196}, {176, 100}, 60}, {{0, -150}, {470, 160}, 120}, {{0, -70}, {480, 84}, 60},
+      {{0, 274}, {450, 104}, 64},  {{0, 244}, {300, 36}, 28},    {{0, 90}, {250, 250}, 0},
+      {{160, 168}, {176, 100}, 60}, {{0, -150}, {470, 160}, 120}, {{0, -70}, {480, 84}, 60},
       {{0, -170}, {460, 80}, 60},  {{0, -236}, {480, 190}, 72},  {{0, -236}, {480, 190}, 72},
       {{0, -236}, {480, 190}, 72}, {0, 30}, false};
   return compact ? small : full;
@@ -166,8 +166,8 @@ void RewardCard::BuildParts(bool compact) {
     handles.node = &row;
     // The reach of the property's maximum, the basic points, the points now
     // and the point the next upgrade adds, each a fill over the same bar.
-    handles.max = &ui_parts::AddPicture(row, "Max", "Sprites/Card/PropertyTrack", at, bar);
-    handles.max->SetColor(engine::Color{1, 0.9f, 0.6f, 0.35f});
+    handles.max = &ui_parts::AddPicture(row, "Max", "Sprites/Card/PropertyFill", at, bar);
+    handles.max->SetColor(engine::Color{1, 1, 1, 0.22f});
     handles.next = &ui_parts::AddPicture(row, "Next", "Sprites/Card/PropertyNext", at, bar);
     handles.value = &ui_parts::AddPicture(row, "Value", "Sprites/Card/PropertyFill", at, bar);
     handles.basic = &ui_parts::AddPicture(row, "Basic", "Sprites/Card/PropertyBasic", at, bar);
