@@ -212,6 +212,9 @@ void RewardCard::StopAnimations() {
     if (tween) tween->Kill();
   tweens_.clear();
   StopBlink();
+  if (foldedFrom_) GetNode().SetLocalScale(*foldedFrom_);
+  foldedFrom_.reset();
+  busy_ = false;
 }
 
 void RewardCard::Keep(engine::TweenPtr tween) {
@@ -315,11 +318,13 @@ void RewardCard::AnimateProgress(int have, int add, float delay) {
 
 void RewardCard::Flip(std::function<void()> atEdge) {
   Node& root = GetNode();
-  const engine::Vector2 scale = root.LocalScale();
+  const engine::Vector2 scale = foldedFrom_.value_or(root.LocalScale());
+  foldedFrom_ = scale;
   auto sequence = engine::Sequence::Create();
   sequence->Append(engine::DOScale(root, engine::Vector2{0.0f, scale.y}, 0.3f))
       ->AppendCallback(std::move(atEdge))
-      ->Append(engine::DOScale(root, scale, 0.3f));
+      ->Append(engine::DOScale(root, scale, 0.3f))
+      ->AppendCallback([this] { foldedFrom_.reset(); });
   Keep(sequence);
 }
 

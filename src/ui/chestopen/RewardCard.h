@@ -17,6 +17,7 @@
 // line (the frame shows the quality), bigger texts and buttons.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "data/ChestReward.h"
@@ -137,6 +138,9 @@ class RewardCard : public engine::Behaviour {
   bool detailed_ = true;
   float scale_ = 1.0f;
   bool busy_ = false;  // an unlock or upgrade is animating
+  // The card's scale while it is folded for a flip, to unfold it if the
+  // flip is stopped half way.
+  std::optional<engine::Vector2> foldedFrom_;
   int blinking_ = -1;
   Parts parts_;
   std::vector<engine::TweenPtr> tweens_;

@@ -187,6 +187,16 @@ TEST_F(RewardCardTest, AStrikerUnlockedWithCardsForLevelTwoIsOfferedItsUpgrade) 
   EXPECT_FALSE(PartShown("Progress"));
 }
 
+TEST_F(RewardCardTest, ACardStoppedHalfWayThroughItsFlipIsUnfolded) {
+  Striker(kLocked).count = 15;
+  RewardCard& card = NewCard(Item(ItemKind::Striker, kLocked, 6));
+  Click("Canvas/Card/Info/Unlock");
+  RunFor(0.2);
+  ASSERT_LT(tree().Find("Canvas/Card")->LocalScale().x, 1.0f);
+  card.StopAnimations();
+  EXPECT_FLOAT_EQ(tree().Find("Canvas/Card")->LocalScale().x, 1.0f);
+}
+
 TEST_F(RewardCardTest, UpgradeWith150CoinsShowsTheShortageAndChangesNothing) {
   Striker(kOwned).count = 14;
   GameData::SetCoin(150);
