@@ -136,7 +136,6 @@ class RewardCard : public engine::Behaviour {
   engine::Vector2 iconPlace_;
   engine::Vector2 iconCentre_;
   bool detailed_ = true;
-  float scale_ = 1.0f;
   bool busy_ = false;  // an unlock or upgrade is animating
   // The card's scale while it is folded for a flip, to unfold it if the
   // flip is stopped half way.

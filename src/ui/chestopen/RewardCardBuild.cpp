@@ -49,7 +49,6 @@ RewardCard& RewardCard::Build(Node& parent, const char* name, float scale) {
   root.SetSize({kWidth, kHeight});
   root.SetLocalScale(scale);
   RewardCard& card = root.AddComponent<RewardCard>();
-  card.scale_ = scale;
   card.compact_ = scale < kCompactBelow;
   card.BuildParts(card.compact_);
   card.ShowBack();

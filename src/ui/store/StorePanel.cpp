@@ -1,5 +1,6 @@
 #include "ui/store/StorePanel.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/node/Button.h"
@@ -8,6 +9,7 @@
 #include "engine/node/Text.h"
 #include "engine/scene/NodeTweens.h"
 #include "ui/AppServices.h"
+#include "ui/popup/PopupManager.h"
 #include "ui/popups/ComingSoon.h"
 #include "ui/store/StoreChestPopup.h"
 #include "ui/store/StoreChestPurchase.h"
@@ -81,7 +83,7 @@ StorePanel& StorePanel::Build(Node& pages) {
   plate.AddComponent<engine::Image>("Sprites/Home/TitlePlate").SetRaycastTarget(false);
   ui_parts::AddLabel(plate, "Title", "Store", {0, 4}, {520, 90}, 64, ui_parts::kGold, true);
 
-  ui_parts::AddPicture(page, "Light", "Sprites/Store/Light", {0, 200}, {1000, 760});
+  ui_parts::AddPicture(page, "Light", "Sprites/Store/Light", {0, 150}, {800, 500});
   ui_parts::AddLabel(page, "ChestsTitle", "Chests", {0, 520}, {800, 70}, 48, ui_parts::kGold, true);
   ui_parts::AddLabel(page, "ChestsTip", "StoreChestsTip", {0, 455}, {960, 56}, 32, ui_parts::kCream, false);
   Node& chests = page.AddChild("Chests");
@@ -117,10 +119,34 @@ void StorePanel::Awake() {
 }
 
 void StorePanel::OnEnable() {
-  // The light breathes to half opacity and back every second.
-  engine::Image& light = *GetNode().Find("Light")->GetComponent<engine::Image>();
-  light.SetColor(engine::Color{1, 1, 1, 1});
-  light_ = engine::DOFade(light, 0.5f, 1.0f)->SetEase(engine::Ease::InOutSine)->SetLoops(-1, engine::LoopType::Yoyo);
+  // The light breathes to half opacity and back every second, in steps of a
+  // twentieth: it then changes 20 times a second rather than every frame, and
+  // each change redraws everything beneath it (screen_bench, Store_idle).
+  engine::Image* light = GetNode().Find("Light")->GetComponent<engine::Image>();
+  light->SetColor(engine::Color{1, 1, 1, 1});
+  light_ = engine::DOValue(GetNode(), 1.0f, 0.5f, 1.0f,
+                           [light](float alpha) {
+                             engine::Color color = light->GetColor();
+                             const float stepped = std::round(alpha * 20.0f) / 20.0f;
+                             if (color.a == stepped) return;
+                             color.a = stepped;
+                             light->SetColor(color);
+                           })
+               ->SetEase(engine::Ease::InOutSine)
+               ->SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void StorePanel::Update(float deltaTime) {
+  (void)deltaTime;
+  // Under a popup's mask the light rests, so what lies beneath the mask stays
+  // as the renderer kept it.
+  if (!light_) return;
+  const PopupManager* popups = PopupManager::Instance();
+  if (popups != nullptr && popups->OpenCount() > 0) {
+    light_->Pause();
+  } else {
+    light_->Play();
+  }
 }
 
 void StorePanel::OnDisable() {

@@ -1,7 +1,7 @@
 #pragma once
 // The store page of the home scene: three chests sold for gems (Tree,
 // Silver, Gold), each with its price and an information flag that opens its
-// offer, over a slowly breathing light; below them the places of the daily
+// offer, over a slowly breathing light (resting while a popup is open); below them the places of the daily
 // free pack and the coin packs, which come in a later version and say so.
 
 #include "core/GameTypes.h"
@@ -24,6 +24,7 @@ class StorePanel : public HomePage {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update(float deltaTime) override;
 
  private:
   engine::TweenPtr light_;

@@ -64,7 +64,7 @@ TEST_F(RewardCardTest, EachKindOfRewardShowsItsOwnParts) {
        "Top level", false, true},
       {"an owned board", Item(ItemKind::Board, 0, 6), nullptr, "Teak Pavilion", "", "x6", "Owned", "", "0/25", false,
        false},
-      {"a locked puck set", Item(ItemKind::Puck, 3, 6), [this] { GameData::equipData().pucks[3].count = 11; },
+      {"a locked puck set", Item(ItemKind::Puck, 3, 6), [] { GameData::equipData().pucks[3].count = 11; },
        "Onyx Mosaic", "", "x6", "", "Unlocks with 25 cards", "11/25", true, false},
   };
   for (const Case& c : cases) {
