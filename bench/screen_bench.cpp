@@ -7,6 +7,10 @@
 //   BM_ScreenFrame/Home_idle        the home page left alone: only what moves
 //   BM_ScreenFrame/GameResult_full  a won match with the result screen open
 //   BM_ScreenFrame/GameResult_idle
+//   BM_ScreenFrame/Store_full       the store page (its light breathes: idle
+//   BM_ScreenFrame/Store_idle       frames redraw what lies under it)
+//   BM_ScreenFrame/StoreOffer_full  a chest's offer over the store page
+//   BM_ScreenFrame/StoreOffer_idle
 //   BM_ScreenFrame/PracticeSettings_full  the settings popup over the practice
 //   BM_ScreenFrame/PracticeSettings_idle  table (the back key): the dimming mask
 //                                         and a popup over a whole table
@@ -62,6 +66,12 @@ const Screen kGameResult{"Game",
                          "wait 4\n"
                          "expect popup Clear\n",
                          true};
+
+// The store page, its light breathing; and a chest's offer over it.
+const Screen kStore{"Home", "wait 3\nexpect scene Home\nclick Canvas/TabBar/Tab2\nwait 1\n"};
+const Screen kStoreOffer{"Home",
+                         "wait 3\nexpect scene Home\nclick Canvas/TabBar/Tab2\nwait 1\n"
+                         "click Canvas/Pages/StorePage/Chests/Gold/Flag\nwait 1\nexpect popup StoreChest\n"};
 
 // The back key on the practice table opens its settings.
 const Screen kPracticeTable{"Practice", "wait 1\nexpect scene Practice\n"};
@@ -142,6 +152,14 @@ void BM_ScreenFrame(benchmark::State& state, const Screen& screen, Frames frames
 }
 BENCHMARK_CAPTURE(BM_ScreenFrame, Home_full, kHome, Frames::Full)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(BM_ScreenFrame, Home_idle, kHome, Frames::Idle)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, Store_full, kStore, Frames::Full)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, Store_idle, kStore, Frames::Idle)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, StoreOffer_full, kStoreOffer, Frames::Full)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, StoreOffer_idle, kStoreOffer, Frames::Idle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_full, kGameResult, Frames::Full)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);

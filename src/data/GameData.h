@@ -227,6 +227,15 @@ class GameData {
   static float StrikerForce();
   static float StrikerForce(int index);
 
+  // --- Striker upgrade for coins: the price and the level move in one save,
+  // so a game killed at any moment never keeps the coins without the level
+  // or the level without the coins. Defined in GameDataUpgrade.cpp.
+  // Takes `price` coins and raises striker `index` one level (its next
+  // property), then "CoinChange" with the new balance. False, with nothing
+  // changed, when the coins or the striker's cards fall short, or there is
+  // no such striker.
+  static bool UpgradeForCoins(int index, int price);
+
   // --- Preference keys
   static constexpr const char* kFirstEnterGame = "FirstEnterGame";
   static constexpr const char* kDailyUpdateKey = "DailyUpdateKey";

@@ -15,6 +15,7 @@
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/RatePopup.h"
 #include "ui/scene/SceneManager.h"
+#include "ui/store/StorePanel.h"
 #include "ui/widgets/UiParts.h"
 
 using engine::Node;
@@ -51,11 +52,7 @@ void Home::BuildScene(Node& root) {
                {"Pucks", "Sprites/Home/IconPucks", "Pucks"},
                {"Boards", "Sprites/Home/IconBoard", "Boards"}}});
   HomePanel& home = HomePanel::Build(pages);
-  UpcomingPage& store = UpcomingPage::Build(
-      pages, {"StorePage", "Store", "StoreSoonBody", "Sprites/Home/TabStore",
-              {{"Coins", "Sprites/Coin", "Coins"},
-               {"Gems", "Sprites/Gem", "Gems"},
-               {"Chests", "Sprites/Chest/Gold", "Chests"}}});
+  StorePanel& store = StorePanel::Build(pages);
 
   Node& tabBar = canvas.AddChild("TabBar");
   tabBar.SetLocalPosition({0, -880});

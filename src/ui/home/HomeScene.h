@@ -22,6 +22,7 @@ class Node;
 class HomePage;
 class HomePanel;
 class PledgePanel;
+class StorePanel;
 class UpcomingPage;
 
 class Home : public SceneCtrl {
@@ -38,7 +39,7 @@ class Home : public SceneCtrl {
 
   engine::Image* background = nullptr;
   HomePanel* hp = nullptr;
-  UpcomingPage* sp = nullptr;
+  StorePanel* sp = nullptr;
   UpcomingPage* ep = nullptr;
   PledgePanel* pledgePanel = nullptr;
   std::array<engine::Node*, 3> btnMasks{};

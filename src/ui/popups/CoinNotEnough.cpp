@@ -6,6 +6,7 @@
 #include "engine/node/Node.h"
 #include "engine/node/Text.h"
 #include "ui/AppServices.h"
+#include "ui/popup/PopupManager.h"
 #include "ui/widgets/UiParts.h"
 
 using popup_widgets::ButtonStyle;
@@ -28,9 +29,24 @@ void CoinNotEnough::Awake() {
   });
 }
 
+int CoinNotEnough::priceShown_ = 0;
+
+Popup* CoinNotEnough::ShowFor(int coins) {
+  PopupManager* popups = PopupManager::Instance();
+  if (popups == nullptr) return nullptr;
+  priceShown_ = coins;
+  Popup* shown = popups->Show(PopupType::CoinNotEnough);
+  priceShown_ = 0;
+  return shown;
+}
+
 void CoinNotEnough::Show() {
   app_services::PlaySound("notEnough");
-  app_services::BindText(*need_, "Entry fee: {0} coins",
-                         {GameData::GetPledgeStr(static_cast<float>(ShareClass::pledge / 2))});
+  if (priceShown_ > 0) {
+    app_services::BindText(*need_, "Price: {0} coins", {std::to_string(priceShown_)});
+  } else {
+    app_services::BindText(*need_, "Entry fee: {0} coins",
+                           {GameData::GetPledgeStr(static_cast<float>(ShareClass::pledge / 2))});
+  }
   Popup::Show();
 }

@@ -11,6 +11,8 @@
 #include "ui/popups/SettingGamePopup.h"
 #include "ui/popups/SettingHomePopup.h"
 #include "ui/result/ClearPopup.h"
+#include "ui/store/ChestOpenPopupStandIn.h"
+#include "ui/store/StoreChestPopup.h"
 
 void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::SettingGame, &SettingGamePopup::Build);
@@ -23,4 +25,6 @@ void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::Exit, &ExitPopup::Build);
   PopupManager::RegisterTemplate(PopupType::Rate, &RatePopup::Build);
   PopupManager::RegisterTemplate(PopupType::CoinNotEnough, &CoinNotEnough::Build);
+  PopupManager::RegisterTemplate(PopupType::StoreChest, &StoreChestPopup::Build);
+  RegisterStoreStandInPopups();  // stand-in: goes at merge
 }

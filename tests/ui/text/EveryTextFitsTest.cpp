@@ -36,6 +36,7 @@
 #include "ui/GameScene.h"
 #include "ui/PracticeScene.h"
 #include "ui/Scenes.h"
+#include "ui/chestopen/RewardCard.h"
 #include "ui/home/HomeScene.h"
 #include "ui/match/MatchScene.h"
 #include "ui/popups/CoinNotEnough.h"
@@ -48,6 +49,7 @@
 #include "ui/popups/PracticeClearPopup.h"
 #include "ui/popups/PracticeMode.h"
 #include "ui/popups/SettingGamePopup.h"
+#include "ui/store/StoreChestPopup.h"
 
 namespace {
 
@@ -283,6 +285,9 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
   SettingHomePopup::Build(homePopups);
   RatePopup::Build(homePopups);
   CoinNotEnough::Build(homePopups);
+  StoreChestPopup::Build(homePopups);
+  RewardCard::Build(*tree().Find("Canvas"), "BigCard", 1.0f);
+  RewardCard::Build(*tree().Find("Canvas"), "SmallCard", 0.42f);
   const std::string card = "Canvas/PledgePanel/View/Content/Card11/";
   // A card line is the label's text, ":" and the largest figure it shows.
   auto cardLine = [this](const std::string& path, const std::string& figure) {
@@ -311,11 +316,11 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
        }},
       {"the coming-soon notice", {"Coming soon"}, Showing("Canvas/ComingSoon/Text")},
       {"a coming page's title", {"Equipment", "Store"}, Showing("Canvas/Pages/EquipPage/TitlePlate/Title")},
-      {"a coming page's notice", {"Opening soon"}, Showing("Canvas/Pages/StorePage/Panel/Soon")},
+      {"a coming page's notice", {"Opening soon"}, Showing("Canvas/Pages/EquipPage/Panel/Soon")},
       {"a coming page's text", {"EquipSoonBody", "StoreSoonBody"}, Showing("Canvas/Pages/EquipPage/Panel/Body")},
       {"a coming page's tile",
        {"Strikers", "Pucks", "Boards", "Coins", "Gems", "Chests"},
-       Showing("Canvas/Pages/StorePage/Chests/Label")},
+       Showing("Canvas/Pages/EquipPage/Strikers/Label")},
       {"a tab's title", {"Equipment", "Home", "Store"}, Showing("Canvas/TabBar/Tab0/Title")},
       {"the stake list's title", {"Carrom", "Freestyle", "Disc Pool"}, Showing("Canvas/PledgePanel/Top/Header/Title")},
       {"a card's prize", {"Prize", "PrizeLine"}, cardLine(card + "Front/Prize", "2M")},
@@ -354,7 +359,45 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
        {"Support", "Privacy", "Tutorial", "Practice", "Close"},
        Showing("Canvas/Popups/SettingHome/Support/Label")},
       {"the test-mode switch", {"Test mode"}, Showing("Canvas/Popups/SettingHome/TestMode/Label")},
+      {"the upgrade's shortage", {"Price: {0} coins"}, Showing("Canvas/Popups/CoinNotEnough/Need"), "200"},
   });
+
+  // The store page, a chest's offer and the reward card, big and small.
+  const std::string store = "Canvas/Pages/StorePage/";
+  const std::string offer = "Canvas/Popups/StoreChest/";
+  auto chestCards = [this, offer](const std::string&, const std::string& text) {
+    engine::Text* label = Label(offer + "Cards/Text");
+    if (label != nullptr) label->SetText(hud_text::Format(text, {"114", "122"}));
+    return label;
+  };
+  std::vector<Place> places = {
+      {"a store chest's name", {"Profession Chest", "Grandmaster Chest", "Legendary Chest"},
+       Showing(store + "Chests/Silver/Name")},
+      {"the store's headings", {"Chests", "Free Rewards"}, Showing(store + "SoonTitle")},
+      {"the store's line on chests", {"StoreChestsTip"}, Showing(store + "ChestsTip")},
+      {"a coming store item", {"Daily Free Pack", "Coin Packs"}, Showing(store + "Soon/DailyFreePack/Label")},
+      {"a coming store item's notice", {"Coming soon"}, Showing(store + "Soon/CoinPacks/Soon")},
+      {"the chest offer's title", {"Profession Chest", "Grandmaster Chest", "Legendary Chest"},
+       Showing(offer + "Title")},
+      {"the chest offer's cards", {"ChestCard"}, chestCards},
+      {"the chest offer's promise", {"x{0} Rare"}, Showing(offer + "Superior/Text"), "50"},
+      {"the chest offer's close button", {"Close"}, Showing(offer + "Close/Label")},
+  };
+  for (const std::string card : {"Canvas/BigCard/", "Canvas/SmallCard/"}) {
+    const std::vector<Place> parts = {
+        {"a card's title", {"Coins", "Gems"}, Showing(card + "Info/Title")},
+        {"a card's level", {"Owned", "Level {0}"}, Showing(card + "Info/Level"), "26"},
+        {"a card's way to unlock", {"CardsToUnlock"}, Showing(card + "Info/Find"), "25"},
+        {"a card's progress", {"Top level"}, Showing(card + "Info/Progress/Text")},
+        {"a card's buttons", {"Unlock"}, Showing(card + "Info/Unlock/Label")},
+        {"a card's upgrade", {"Upgrade"}, Showing(card + "Info/Upgrade/Label")},
+        {"a card's video button", {"Watch"}, Showing(card + "Question/Watch/Label")},
+    };
+    places.insert(places.end(), parts.begin(), parts.end());
+  }
+  places.push_back({"a card's quality", {"Standard", "Rare", "Epic", "Legend"}, Showing("Canvas/BigCard/Info/Quality")});
+  places.push_back({"a striker's property", {"Force", "Aim", "Time"}, Showing("Canvas/BigCard/Info/Properties/Force/Name")});
+  Check(places);
 
   // A text no screen claims yet must fit every label that shows messages.
   std::vector<std::string> unclaimed;

@@ -1,0 +1,39 @@
+#include "ui/store/StoreChestPurchase.h"
+
+#include "chests/ChestOpening.h"
+#include "core/ShareClass.h"
+#include "data/GameData.h"
+#include "engine/base/Log.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/store/ChestOpenPopupStandIn.h"
+
+namespace store_chest {
+
+bool IsSold(ChestType type) { return type == ChestType::Tree || type == ChestType::Silver || type == ChestType::Gold; }
+
+int Price(ChestType type) {
+  return IsSold(type) ? ShareClass::ChestPrice[static_cast<std::size_t>(type)] : 0;
+}
+
+bool Buy(ChestType type) {
+  if (!IsSold(type)) return false;
+  PopupManager* popups = PopupManager::Instance();
+  if (popups == nullptr) {
+    engine::LogWarning("store: no popups in this scene to open a chest with");
+    return false;
+  }
+  if (const ChestOpeningView* unfinished = ChestOpening::Current()) {
+    ChestOpenPopup::type = unfinished->type;
+    popups->Show(PopupType::ChestOpen);
+    return false;
+  }
+  if (GameData::Gem() < Price(type) || !ChestOpening::BeginStore(type)) {
+    popups->Show(PopupType::GemNotEnough);
+    return false;
+  }
+  ChestOpenPopup::type = type;
+  popups->Show(PopupType::ChestOpen);
+  return true;
+}
+
+}  // namespace store_chest
