@@ -1,7 +1,10 @@
 #include "ui/popups/PopupTemplates.h"
 
 #include "ui/popup/PopupManager.h"
+#include "ui/chests/ChestPopup.h"
+#include "ui/chests/SlotPopup.h"
 #include "ui/popups/CoinNotEnough.h"
+#include "ui/popups/GemNotEnough.h"
 #include "ui/popups/ExitPopup.h"
 #include "ui/popups/HelpPopup.h"
 #include "ui/popups/LeaveConfirmPopup.h"
@@ -11,6 +14,10 @@
 #include "ui/popups/SettingGamePopup.h"
 #include "ui/popups/SettingHomePopup.h"
 #include "ui/result/ClearPopup.h"
+
+// Templates of popups whose real screens are built elsewhere, while they are
+// missing (defined only beside their stand-ins).
+void RegisterStandInTemplates() __attribute__((weak));
 
 void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::SettingGame, &SettingGamePopup::Build);
@@ -23,4 +30,8 @@ void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::Exit, &ExitPopup::Build);
   PopupManager::RegisterTemplate(PopupType::Rate, &RatePopup::Build);
   PopupManager::RegisterTemplate(PopupType::CoinNotEnough, &CoinNotEnough::Build);
+  PopupManager::RegisterTemplate(PopupType::GemNotEnough, &GemNotEnoughPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::Chest, &ChestPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::Slot, &SlotPopup::Build);
+  if (RegisterStandInTemplates != nullptr) RegisterStandInTemplates();
 }
