@@ -51,10 +51,12 @@ bool AnotherChestCounting(const CChest& self) {
   return false;
 }
 
-// A button with a picture at its left and its label beside it.
+// A button with a picture at its left and its label beside it; an empty
+// key leaves the label to the popup (a price, a label made of parts).
 engine::Button& IconButton(Node& panel, const char* name, const char* icon, const std::string& key, float x,
                            ButtonStyle style) {
-  engine::Button& button = ui_parts::AddTextButton(panel, name, key, {x, -190}, {270, 130}, style);
+  engine::Button& button = key.empty() ? popup_widgets::AddButton(panel, name, "", {x, -190}, {270, 130}, style)
+                                       : ui_parts::AddTextButton(panel, name, key, {x, -190}, {270, 130}, style);
   Node& node = button.GetNode();
   Node& label = *node.Find("Label");
   if (icon != nullptr) {
@@ -108,10 +110,9 @@ Popup& ChestPopup::Build(Node& parent) {
   ui_parts::AddPlainLabel(parallel.GetNode(), "Time", "", {32, -30}, {170, 44}, 32, ui_parts::kCream, true);
   parallel.GetNode().Find("Label")->SetLocalPosition({32, 24});
   parallel.GetNode().Find("Label")->SetSize({170, 56});
-  IconButton(panel, "Skip", "Sprites/ChestPopup/Video", "Skip", -150, ButtonStyle::Gold);
+  IconButton(panel, "Skip", "Sprites/ChestPopup/Video", "", -150, ButtonStyle::Gold);
   IconButton(panel, "Open", nullptr, "Open", -150, ButtonStyle::Green);
-  engine::Button& gem = IconButton(panel, "Gem", "Sprites/Gem", "", 150, ButtonStyle::Gold);
-  gem.GetNode().Find("Label")->GetComponent<engine::Text>()->SetText("");
+  IconButton(panel, "Gem", "Sprites/Gem", "", 150, ButtonStyle::Gold);
   return anchor.AddComponent<ChestPopup>();
 }
 
@@ -217,10 +218,8 @@ void ChestPopup::ShowButtons() {
   panel_->Find("Open")->SetActive(state == ChestState::Claim);
   if (state == ChestState::Open) {
     engine::Text& label = *panel_->Find("Skip/Label")->GetComponent<engine::Text>();
-    if (chest_.SecondsLeft() < kSkipSeconds)
-      app_services::BindText(label, "Open Now");
-    else
-      label.SetText(app_services::Text("Skip") + " 1.5h");
+    label.SetText(chest_.SecondsLeft() < kSkipSeconds ? app_services::Text("Open Now")
+                                                      : app_services::Text("Skip") + " 1.5h");
   }
 }
 

@@ -85,7 +85,7 @@ void ChestSlot::PlayUnlock() {
                 lock_->ClearSortingOrder();
                 lock_->SetLocalPosition(lockHome_);
               });
-  drift_ = engine::DOLocalMoveX(*lock_, lockHome_.x + kUnlockDrift, kUnlockTime)->SetUpdate(true);
+  drift_ = engine::DOLocalMoveX(*lock_, lockHome_.x + kUnlockDrift, kUnlockTime)->SetEase(engine::Ease::Linear)->SetUpdate(true);
 }
 
 bool ChestSlot::UnlockPlaying() const { return fall_ && fall_->IsActive(); }

@@ -36,8 +36,9 @@ Chest& Chest::Build(Node& slot) {
   ui_parts::AddPicture(tile, "Icon", "Sprites/Chest/Free0", {0, 14}, {118, 118});
   engine::Text& time = ui_parts::AddPlainLabel(tile, "Time", "", {0, -58}, {128, 36}, 26, ui_parts::kCream, true);
   time.SetMinFontSize(20);
-  ui_parts::AddLabel(tile, "Hint", "Unlock", {0, -58}, {128, 36}, 24, ui_parts::kCream, true);
-  ui_parts::AddLabel(tile, "OpenNow", "Open Now", {0, -58}, {128, 36}, 26, ui_parts::kGold, true);
+  // Short labels in a narrow tile: they may shrink well below the body size.
+  ui_parts::AddLabel(tile, "Hint", "Unlock", {0, -58}, {134, 36}, 26, ui_parts::kCream, true).SetMinFontSize(16);
+  ui_parts::AddLabel(tile, "OpenNow", "Open Now", {0, -58}, {134, 36}, 26, ui_parts::kGold, true).SetMinFontSize(16);
   ui_parts::AddPicture(tile, "Tip", "Sprites/ChestPopup/Tip", {48, 60}, {48, 48});
   return tile.AddComponent<Chest>();
 }

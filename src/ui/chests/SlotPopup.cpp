@@ -43,7 +43,7 @@ Popup& SlotPopup::Build(Node& parent) {
   ui_parts::AddPicture(panel, "Lock", "Sprites/ChestPopup/Lock", {-200, 40}, {110, 110});
   popup_widgets::AddBody(panel, "Content", "", {70, 40}, {400, 120}, 34);
   engine::Button& gem =
-      ui_parts::AddTextButton(panel, "Gem", "", {0, -110}, {300, 120}, popup_widgets::ButtonStyle::Gold);
+      popup_widgets::AddButton(panel, "Gem", "", {0, -110}, {300, 120}, popup_widgets::ButtonStyle::Gold);
   ui_parts::AddPicture(gem.GetNode(), "Icon", "Sprites/Gem", {-90, 4}, {64, 64});
   Node& price = *gem.GetNode().Find("Label");
   price.SetSize({170, 100});
