@@ -79,7 +79,10 @@ void Home::BuildScene(Node& root) {
   ComingSoon::Build(canvas);
   PopupManager::Create(canvas);
   // Short tips ("No ads available") stand over the popups too.
-  GameTip::Build(canvas).GetNode().SetSortingOrder(PopupManager::kFlySortingOrder + 1);
+  GameTip& tip = GameTip::Build(canvas);
+  tip.GetNode().SetSortingOrder(PopupManager::kFlySortingOrder + 1);
+  // Above the chest and slot popups, which stand over the slot row.
+  tip.GetNode().SetLocalPosition({0, 500});
 
   Home& scene = canvas.AddComponent<Home>();
   scene.background = &backgroundImage;
