@@ -153,7 +153,11 @@ void ChestPopup::Show() {
   }
   Chest* tile = Tile();
   if (tile == nullptr) {
+    // Shown by kind without a tile: the manager has stacked it already, so
+    // it closes again at once rather than leave the mask up.
     engine::LogWarning("chest popup: no chest to show");
+    Popup::Show();
+    Hide();
     return;
   }
   chest_ = tile->Data();
@@ -225,10 +229,13 @@ void ChestPopup::ShowButtons() {
 
 void ChestPopup::OnTiktok() {
   if (!IsOpen()) return;
-  if (Chest* tile = Tile()) {
-    chest_ = tile->Data();
-    ShowButtons();
+  Chest* tile = Tile();
+  if (tile == nullptr) {
+    Hide();  // its chest left the row
+    return;
   }
+  chest_ = tile->Data();
+  ShowButtons();
 }
 
 void ChestPopup::OnUnlockClick() {
@@ -291,8 +298,9 @@ void ChestPopup::OnGemClick() {
 void ChestPopup::BeginOpening(int gems) {
   const CChest chest = chest_;
   if (!ChestOpening::BeginFromSlot(chest, gems)) {
+    // Another opening is unfinished: that one is shown to be finished first.
     engine::LogWarning("chest popup: the chest could not be opened");
-    return;
+    if (ChestOpening::Current() == nullptr) return;
   }
   // The tile went with its chest; the popup closes over the opening.
   Hide();

@@ -71,7 +71,10 @@ void SlotPopup::Show() {
   }
   ChestSlot* slot = Slot();
   if (slot == nullptr || PriceOf(slot->index) == 0) {
+    // Stacked by the manager already: closed again rather than leave the mask up.
     engine::LogWarning("slot popup: no slot for sale to show");
+    Popup::Show();
+    Hide();
     return;
   }
   price_ = PriceOf(slot->index);

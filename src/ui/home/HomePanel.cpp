@@ -279,7 +279,8 @@ void HomePanel::OnChestClick(Chest& tile) {
   app_services::PlayUiClick(1);
   const CChest chest = tile.Data();
   if (chest.State() == ChestState::Claim) {
-    if (ChestOpening::BeginFromSlot(chest, 0)) popups->Show(PopupType::ChestOpen);
+    // An opening left unfinished is shown (to be finished) before another starts.
+    if (ChestOpening::BeginFromSlot(chest, 0) || ChestOpening::Current() != nullptr) popups->Show(PopupType::ChestOpen);
     return;
   }
   if (OpenChestPopup() != nullptr) return;

@@ -145,6 +145,15 @@ TEST_F(ChestRow, AnOpeningLeftUnfinishedIsResumedWhenHomeOpens) {
   Open("Home");
   EXPECT_EQ(FrontPopup(), "ChestOpen");
   EXPECT_FALSE(home().FirstShow());
+
+  // Closed without finishing, it comes back before a ready chest starts another.
+  popups().HideAll();
+  RunFor(0.4);
+  StartChest(0);
+  Pass(61);
+  Click(Tile(0));
+  EXPECT_EQ(FrontPopup(), "ChestOpen");
+  EXPECT_EQ(chests().Chests().size(), 1u) << "the ready chest waits in its slot";
 }
 
 TEST_F(ChestRow, TheRowFollowsTheChestsOffThePageAndCatchesUpWhenShownAgain) {
