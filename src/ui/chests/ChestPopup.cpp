@@ -23,6 +23,9 @@ using popup_widgets::ButtonStyle;
 namespace {
 
 Chest* nextTarget = nullptr;
+// The target is checked against its node's life, so a target set for a
+// show that never came is never used once its scene is gone.
+std::weak_ptr<void> nextTargetLife;
 
 struct Contents {
   const char* coins;
@@ -116,7 +119,10 @@ Popup& ChestPopup::Build(Node& parent) {
   return anchor.AddComponent<ChestPopup>();
 }
 
-void ChestPopup::SetTarget(Chest* tile) { nextTarget = tile; }
+void ChestPopup::SetTarget(Chest* tile) {
+  nextTarget = tile;
+  nextTargetLife = tile != nullptr ? tile->GetNode().LifeToken() : std::weak_ptr<void>();
+}
 
 void ChestPopup::Awake() {
   panel_ = GetNode().Find("Panel");
@@ -143,7 +149,7 @@ void ChestPopup::OnDestroy() {
 Chest* ChestPopup::Tile() const { return tileLife_.expired() ? nullptr : tile_; }
 
 void ChestPopup::Show() {
-  Chest* target = nextTarget;
+  Chest* target = nextTargetLife.expired() ? nullptr : nextTarget;
   nextTarget = nullptr;
   if (target != nullptr) {
     // A video asked for another chest no longer pays into this popup.

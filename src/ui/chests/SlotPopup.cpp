@@ -20,6 +20,9 @@ using engine::Node;
 
 namespace {
 ChestSlot* nextTarget = nullptr;
+// The target is checked against its node's life, so a target set for a
+// show that never came is never used once its scene is gone.
+std::weak_ptr<void> nextTargetLife;
 }  // namespace
 
 int SlotPopup::PriceOf(int index) {
@@ -51,7 +54,10 @@ Popup& SlotPopup::Build(Node& parent) {
   return anchor.AddComponent<SlotPopup>();
 }
 
-void SlotPopup::SetTarget(ChestSlot* slot) { nextTarget = slot; }
+void SlotPopup::SetTarget(ChestSlot* slot) {
+  nextTarget = slot;
+  nextTargetLife = slot != nullptr ? slot->GetNode().LifeToken() : std::weak_ptr<void>();
+}
 
 ChestSlot* SlotPopup::Slot() const { return slotLife_.expired() ? nullptr : slot_; }
 
@@ -64,7 +70,7 @@ void SlotPopup::Awake() {
 }
 
 void SlotPopup::Show() {
-  if (nextTarget != nullptr) {
+  if (nextTarget != nullptr && !nextTargetLife.expired()) {
     slot_ = nextTarget;
     slotLife_ = nextTarget->GetNode().LifeToken();
     nextTarget = nullptr;
