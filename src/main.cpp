@@ -119,7 +119,12 @@ int main(int argc, char** argv) {
   const auto seed = options.seed.value_or(static_cast<std::uint64_t>(
       std::chrono::steady_clock::now().time_since_epoch().count()));
   engine::GameRandom().Seed(seed);
-  if (options.now) engine::SetDeviceClock(std::make_unique<engine::ManualDeviceClock>(*options.now));
+  if (options.now) {
+    // The set moment then passes at the run's speed, like the game's clock.
+    auto clock = std::make_unique<engine::ManualDeviceClock>(*options.now);
+    clock->SetRate(options.speed);
+    engine::SetDeviceClock(std::move(clock));
+  }
 
   engine::AppConfig config;
   config.headless = options.headless;

@@ -233,8 +233,14 @@ void SdlRenderer::Render(const DrawList& list) {
       SDL_RenderPresent(renderer_);
     }
     previous_ = list;
+    previousPlaces_ = std::move(places);
+  } else if (previous_->commands != list.commands) {
+    // Nothing visible changed, yet the list did (a command moved out of
+    // sight): the kept list and its places stay a pair, or the next
+    // comparison reads past the end of one of them.
+    previous_ = list;
+    previousPlaces_ = std::move(places);
   }
-  previousPlaces_ = std::move(places);
   previousOutput_ = size;
   valid_ = true;
   drewFrame_ = true;

@@ -51,9 +51,16 @@ class ManualDeviceClock final : public DeviceClock {
   void Set(DateTime now) { now_ = now; }
   void Advance(double seconds);
 
+  // Device seconds per real second when the frame loop moves it (1 unless
+  // set): a `--now` run at `--speed X` lets its countdowns run X times faster,
+  // in step with the game's own clock.
+  double Rate() const { return rate_; }
+  void SetRate(double rate) { rate_ = rate > 0.0 ? rate : 0.0; }
+
  private:
   DateTime now_;
   double fraction_ = 0.0;
+  double rate_ = 1.0;
 };
 
 // The process-wide device clock: the system clock unless one was installed.

@@ -12,8 +12,15 @@
 #include "engine/node/Node.h"
 #include "engine/node/Text.h"
 #include "game/hud/TestObj.h"
+#include "chests/ChestManager.h"
+#include "chests/ChestOpening.h"
 #include "ui/AppServices.h"
+#include "ui/chests/ChestPopup.h"
+#include "ui/chests/ChestSlotTile.h"
+#include "ui/chests/ChestTile.h"
+#include "ui/chests/SlotPopup.h"
 #include "ui/home/ChestRowSource.h"
+#include "ui/popup/PopupManager.h"
 #include "ui/popups/ComingSoon.h"
 #include "ui/popups/RatePopup.h"
 #include "ui/widgets/CountdownText.h"
@@ -42,22 +49,13 @@ const ModeButton kModeButtons[] = {
     {"DiscPool", "Sprites/Home/ModeDiscPool", "Sprites/Home/EmblemDiscPool", "Disc Pool", "DiscPoolTagline", -90},
 };
 
-std::string ChestPicture(ChestType type) {
-  switch (type) {
-    case ChestType::Free0: return "Sprites/Chest/Free0";
-    case ChestType::Free1: return "Sprites/Chest/Free1";
-    case ChestType::Free2: return "Sprites/Chest/Free2";
-    case ChestType::Tree: return "Sprites/Chest/Tree";
-    case ChestType::Silver: return "Sprites/Chest/Silver";
-    case ChestType::Gold: return "Sprites/Chest/Gold";
-  }
-  return "Sprites/Chest/Free0";
-}
-
-const char* SlotPicture(bool unlocked, bool ready, bool hasChest) {
-  if (!unlocked) return "Sprites/ChestSlot/Locked";
-  if (ready) return "Sprites/ChestSlot/Ready";
-  return hasChest ? "Sprites/ChestSlot/Open" : "Sprites/ChestSlot/Empty";
+// The chest popup while it is open.
+ChestPopup* OpenChestPopup() {
+  PopupManager* popups = PopupManager::Instance();
+  if (popups == nullptr) return nullptr;
+  for (Popup* open : popups->Stack())
+    if (open->kind == PopupType::Chest) return static_cast<ChestPopup*>(open);
+  return nullptr;
 }
 
 }  // namespace
@@ -84,15 +82,9 @@ HomePanel& HomePanel::Build(Node& pages) {
   chests.SetLocalPosition({0, -420});
   chests.SetSize({1060, 200});
   ui_parts::AddPicture(chests, "Shelf", "Sprites/Home/ChestShelf", {0, 0}, {1068, 210});
-  for (int i = 0; i < chest_row::kSlotCount; ++i) {
+  for (int i = 0; i < ChestManager::kSlotCount; ++i) {
     const float x = kSlotSpacing * (static_cast<float>(i) - 3.0f);
-    engine::Button& slot =
-        ui_parts::AddPictureButton(chests, "Slot" + std::to_string(i), "Sprites/ChestSlot/Open", {x, 0}, kSlotSize);
-    Node& n = slot.GetNode();
-    ui_parts::AddPicture(n, "Chest", "Sprites/Chest/Free0", {0, 14}, {118, 118});
-    ui_parts::AddPicture(n, "Lock", "Sprites/ChestSlot/Lock", {0, 6}, {70, 70});
-    engine::Text& time = ui_parts::AddPlainLabel(n, "Time", "", {0, -56}, {124, 34}, 26, ui_parts::kCream, true);
-    time.SetMinFontSize(24);
+    ChestSlot::Build(chests, i, {x, 0}, kSlotSize);
   }
 
   Node& tools = page.AddChild("TestTools");
@@ -123,23 +115,147 @@ void HomePanel::Awake() {
   on("TestTools/AddGem", [this] { OnAddGemBtnClick(); });
   on("TestTools/AddLevel", [this] { OnAddLevelClick(); });
   on("TestTools/UnlockAll", [this] { OnUnlockAllClick(); });
-  for (int i = 0; i < chest_row::kSlotCount; ++i) {
-    Node* slot = page.Find("Chests/Slot" + std::to_string(i));
+  for (int i = 0; i < ChestManager::kSlotCount; ++i) {
+    ChestSlot* slot = page.Find("Chests/Slot" + std::to_string(i))->GetComponent<ChestSlot>();
+    slot->onClick = [this](ChestSlot& pressed) { OnSlotClick(pressed); };
     slots_.push_back(slot);
-    slot->GetComponent<engine::Button>()->onClick.AddListener([this, i] { OnChestClick(i); });
   }
-  RefreshSlots();
+  tiles_.assign(slots_.size(), nullptr);
+  InitSlots();
+  // The row follows the chest records whether or not the page is in view.
+  EventManager::StartListening("AddChest", EventCallback<CChest>(this, &HomePanel::OnAddChest));
+  EventManager::StartListening("RemoveChest", EventCallback<CChest>(this, &HomePanel::OnRemoveChest));
+  EventManager::StartListening("OpenChest", EventCallback<CChest>(this, &HomePanel::OnOpenChest));
+  EventManager::StartListening("SkipTime", EventCallback<CChest>(this, &HomePanel::OnSkipTime));
+  EventManager::StartListening("UnlockSlot", EventCallback<int>(this, &HomePanel::OnUnlockSlot));
+  EventManager::StartListening("MaskRefresh", EventCallback<>(this, &HomePanel::OnMaskRefresh));
+}
+
+void HomePanel::OnDestroy() {
+  EventManager::StopListening("AddChest", EventCallback<CChest>(this, &HomePanel::OnAddChest));
+  EventManager::StopListening("RemoveChest", EventCallback<CChest>(this, &HomePanel::OnRemoveChest));
+  EventManager::StopListening("OpenChest", EventCallback<CChest>(this, &HomePanel::OnOpenChest));
+  EventManager::StopListening("SkipTime", EventCallback<CChest>(this, &HomePanel::OnSkipTime));
+  EventManager::StopListening("UnlockSlot", EventCallback<int>(this, &HomePanel::OnUnlockSlot));
+  EventManager::StopListening("MaskRefresh", EventCallback<>(this, &HomePanel::OnMaskRefresh));
 }
 
 void HomePanel::OnEnable() {
   HomePage::OnEnable();
   EventManager::StartListening("Tiktok", EventCallback<>(this, &HomePanel::OnTiktok));
-  RefreshSlots();
+  // Back in view: the countdowns catch up with the time spent away.
+  OnTiktok();
 }
 
 void HomePanel::OnDisable() {
   EventManager::StopListening("Tiktok", EventCallback<>(this, &HomePanel::OnTiktok));
   HomePage::OnDisable();
+}
+
+void HomePanel::InitSlots() {
+  const ChestManager& manager = ChestManager::Instance();
+  const auto& records = manager.Slots();
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const bool unlocked = i < records.size() && records[i].unlock;
+    slots_[i]->Init(static_cast<int>(i), unlocked);
+  }
+  OnMaskRefresh();
+  const auto& chests = manager.Chests();
+  for (std::size_t j = 0; j < chests.size() && j < slots_.size(); ++j) AddTile(static_cast<int>(j), chests[j]);
+}
+
+Chest& HomePanel::AddTile(int slot, const CChest& chest) {
+  Node& slotNode = slots_[static_cast<std::size_t>(slot)]->GetNode();
+  Chest& tile = Chest::Build(slotNode);
+  tile.SetSlotIndex(slot);
+  tile.Init(chest);
+  tile.onClick = [this](Chest& pressed) { OnChestClick(pressed); };
+  tiles_[static_cast<std::size_t>(slot)] = &tile;
+  if (chest.State() == ChestState::Open) openingChest_.push_back(&tile);
+  return tile;
+}
+
+void HomePanel::StopTicking(Chest* tile) {
+  openingChest_.erase(std::remove(openingChest_.begin(), openingChest_.end(), tile), openingChest_.end());
+}
+
+void HomePanel::RemoveTile(Chest& tile) {
+  StopTicking(&tile);
+  for (Chest*& held : tiles_)
+    if (held == &tile) held = nullptr;
+  tile.GetNode().Destroy();
+}
+
+Chest* HomePanel::FindTile(const CChest& shown) {
+  if (ChestPopup* popup = OpenChestPopup()) {
+    Chest* target = popup->Tile();
+    if (target != nullptr && target->Data() == shown) return target;
+  }
+  for (Chest* tile : tiles_)
+    if (tile != nullptr && tile->Data() == shown) return tile;
+  return nullptr;
+}
+
+void HomePanel::OnAddChest(CChest chest) {
+  for (std::size_t i = 0; i < tiles_.size(); ++i) {
+    if (tiles_[i] != nullptr || !slots_[i]->Unlock()) continue;
+    AddTile(static_cast<int>(i), chest);
+    return;
+  }
+}
+
+void HomePanel::OnRemoveChest(CChest chest) {
+  if (Chest* tile = FindTile(chest)) RemoveTile(*tile);
+}
+
+void HomePanel::OnOpenChest(CChest chest) {
+  // The tile still shows the chest as it was before its wait started.
+  CChest before = chest;
+  before.openTime_dt = kZeroDateTime;
+  before.openTime_ct = CTime{};
+  Chest* tile = FindTile(before);
+  if (tile == nullptr) {
+    for (Chest* candidate : tiles_) {
+      if (candidate == nullptr || candidate->Data().State() != ChestState::Idle) continue;
+      if (candidate->Data().type == chest.type && candidate->Data().duration == chest.duration) {
+        tile = candidate;
+        break;
+      }
+    }
+  }
+  if (tile == nullptr) return;
+  tile->Init(chest);
+  StopTicking(tile);
+  if (chest.State() == ChestState::Open) openingChest_.push_back(tile);
+}
+
+void HomePanel::OnSkipTime(CChest chest) {
+  CChest before = chest;
+  before.openTime_dt = chest.openTime_dt.AddSeconds(ChestPopup::kSkipSeconds);
+  Chest* tile = FindTile(before);
+  if (tile == nullptr) return;
+  tile->Init(chest);
+  if (chest.State() == ChestState::Claim) StopTicking(tile);
+}
+
+void HomePanel::OnUnlockSlot(int index) {
+  if (index < 0 || index >= static_cast<int>(slots_.size())) return;
+  slots_[static_cast<std::size_t>(index)]->PlayUnlock();
+  if (index + 1 < static_cast<int>(slots_.size())) slots_[static_cast<std::size_t>(index) + 1]->SetMask(false);
+}
+
+void HomePanel::OnMaskRefresh() {
+  // A locked slot behind another locked one cannot be bought yet.
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    slots_[i]->SetMask(!slots_[i]->Unlock() && i > 0 && !slots_[i - 1]->Unlock());
+}
+
+ChestSlot* HomePanel::SlotTile(int slot) const {
+  return slot >= 0 && slot < static_cast<int>(slots_.size()) ? slots_[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+Chest* HomePanel::ChestTile(int slot) const {
+  return slot >= 0 && slot < static_cast<int>(tiles_.size()) ? tiles_[static_cast<std::size_t>(slot)] : nullptr;
 }
 
 void HomePanel::Play(Mode mode) {
@@ -157,15 +273,42 @@ void HomePanel::OnFreeCoinClick() {
   ComingSoon::Notify();
 }
 
-void HomePanel::OnChestClick(int slot) {
-  (void)slot;
+void HomePanel::OnChestClick(Chest& tile) {
+  PopupManager* popups = PopupManager::Instance();
+  if (popups == nullptr) return;
   app_services::PlayUiClick(1);
-  ComingSoon::Notify();
+  const CChest chest = tile.Data();
+  if (chest.State() == ChestState::Claim) {
+    // An opening left unfinished is shown (to be finished) before another starts.
+    if (ChestOpening::BeginFromSlot(chest, 0) || ChestOpening::Current() != nullptr) popups->Show(PopupType::ChestOpen);
+    return;
+  }
+  if (OpenChestPopup() != nullptr) return;
+  ChestPopup::SetTarget(&tile);
+  tile.Raise();
+  tile.FadeTipOut();
+  popups->Show(PopupType::Chest);
+}
+
+void HomePanel::OnSlotClick(ChestSlot& slot) {
+  if (slot.Unlock() || slot.Masked()) return;
+  PopupManager* popups = PopupManager::Instance();
+  if (popups == nullptr) return;
+  app_services::PlayUiClick(1);
+  if (slot.index == ChestManager::kSlotCount - 1) {
+    ChestManager::Instance().UnlockSlot(slot.index);
+    return;
+  }
+  if (SlotPopup::PriceOf(slot.index) == 0 || popups->CurrentPopup() != nullptr) return;
+  SlotPopup::SetTarget(&slot);
+  slot.Raise();
+  popups->Show(PopupType::Slot);
 }
 
 bool HomePanel::OfferWaitingChest() {
-  // The chest opening comes with the chest screens; nothing waits until then.
-  return false;
+  PopupManager* popups = PopupManager::Instance();
+  if (popups == nullptr || ChestOpening::Current() == nullptr) return false;
+  return popups->Show(PopupType::ChestOpen) != nullptr;
 }
 
 void HomePanel::ShowPopup() {
@@ -174,37 +317,17 @@ void HomePanel::ShowPopup() {
   if (!OfferWaitingChest()) RatePopup::Open();
 }
 
-void HomePanel::OnTiktok() { RefreshSlots(); }
-
-void HomePanel::RefreshSlots() {
-  const chest_row::RowView row = chest_row::Current();
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    Node& slot = *slots_[i];
-    const bool unlocked = i < row.unlocked.size() && row.unlocked[i];
-    const bool hasChest = unlocked && i < row.chests.size();
-    slot.GetComponent<engine::Image>()->SetPath(
-        SlotPicture(unlocked, hasChest && row.chests[i].state == ChestState::Claim, hasChest));
-    slot.Find("Lock")->SetActive(!unlocked);
-    Node& chest = *slot.Find("Chest");
-    chest.SetActive(hasChest);
-    auto& time = *slot.Find("Time")->GetComponent<engine::Text>();
-    slot.Find("Time")->SetActive(hasChest);
-    if (!hasChest) continue;
-    const chest_row::ChestView& view = row.chests[i];
-    chest.GetComponent<engine::Image>()->SetPath(ChestPicture(view.type));
-    if (view.state == ChestState::Claim) {
-      app_services::BindText(time, "Open");
-    } else {
-      time.SetText(countdown_text::Format(view.secondsLeft));
-    }
-  }
+void HomePanel::OnTiktok() {
+  const std::vector<Chest*> ticking = openingChest_;
+  for (Chest* tile : ticking)
+    if (!tile->RefreshCountdown()) StopTicking(tile);
 }
 
 void HomePanel::OnAddChestBtnClick() {
   const ChestType kinds[] = {ChestType::Tree, ChestType::Silver, ChestType::Gold};
   const ChestType kind = kinds[engine::GameRandom().Range(0, 3)];
-  // A full row takes no chest.
-  if (chest_row::AddTestChest(kind)) RefreshSlots();
+  // A full row takes no chest; the row shows an added one by "AddChest".
+  chest_row::AddTestChest(kind);
 }
 
 void HomePanel::OnAddCoinBtnClick() {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "chests/CChest.h"
 #include "core/GameTypes.h"
 #include "ui/home/HomePage.h"
 
@@ -13,6 +14,9 @@ namespace engine {
 class Node;
 class Text;
 }  // namespace engine
+
+class Chest;
+class ChestSlot;
 
 class HomePanel : public HomePage {
  public:
@@ -25,7 +29,11 @@ class HomePanel : public HomePage {
   void OnCarromClick();
   void OnFreestyleClick();
   void OnFreeCoinClick();
-  void OnChestClick(int slot);
+  // A chest tile pressed: a ready chest opens; another one shows its popup.
+  void OnChestClick(Chest& tile);
+  // A slot pressed: the next slot for sale shows its popup (the last one
+  // is free and opens at once); open and masked slots do nothing.
+  void OnSlotClick(ChestSlot& slot);
 
   // The entry popups: offered only the first time per home scene; a waiting
   // chest opening first, otherwise the rating prompt.
@@ -34,8 +42,16 @@ class HomePanel : public HomePage {
 
   // "Tiktok": the countdowns of the chests whose wait runs.
   void OnTiktok();
-  // Redraws the slot row from the chest records.
-  void RefreshSlots();
+
+  // The slot row: slot i's tile and the chest tile in it (nullptr when
+  // the slot holds none); the tiles whose countdown runs.
+  ChestSlot* SlotTile(int slot) const;
+  Chest* ChestTile(int slot) const;
+  const std::vector<Chest*>& OpeningChests() const { return openingChest_; }
+
+  // The chest-opening offer of the entry popups: an opening the game was
+  // closed in the middle of is resumed. True when it showed one.
+  bool OfferWaitingChest();
 
   // Test tools.
   void OnAddChestBtnClick();
@@ -48,12 +64,26 @@ class HomePanel : public HomePage {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void Play(Mode mode);
-  // The chest-opening offer of the entry popups; true when it showed one.
-  bool OfferWaitingChest();
+  void InitSlots();
+  Chest& AddTile(int slot, const CChest& chest);
+  void RemoveTile(Chest& tile);
+  void StopTicking(Chest* tile);
+  // The tile showing a chest the bus names, preferring the one the chest
+  // popup is open for (equal chests cannot be told apart otherwise).
+  Chest* FindTile(const CChest& shown);
+  void OnAddChest(CChest chest);
+  void OnRemoveChest(CChest chest);
+  void OnOpenChest(CChest chest);
+  void OnSkipTime(CChest chest);
+  void OnUnlockSlot(int index);
+  void OnMaskRefresh();
 
-  std::vector<engine::Node*> slots_;
+  std::vector<ChestSlot*> slots_;
+  std::vector<Chest*> tiles_;
+  std::vector<Chest*> openingChest_;
   bool firstShow_ = true;
 };

@@ -6,6 +6,7 @@
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "ui/AppServices.h"
+#include "game/hud/GameTip.h"
 #include "ui/home/HomePanel.h"
 #include "ui/home/TopBar.h"
 #include "ui/home/UpcomingPage.h"
@@ -74,6 +75,11 @@ void Home::BuildScene(Node& root) {
   top_bar::Build(canvas);
   ComingSoon::Build(canvas);
   PopupManager::Create(canvas);
+  // Short tips ("No ads available") stand over the popups too.
+  GameTip& tip = GameTip::Build(canvas);
+  tip.GetNode().SetSortingOrder(PopupManager::kFlySortingOrder + 1);
+  // Above the chest and slot popups, which stand over the slot row.
+  tip.GetNode().SetLocalPosition({0, 500});
 
   Home& scene = canvas.AddComponent<Home>();
   scene.background = &backgroundImage;

@@ -1,7 +1,10 @@
 #include "ui/popups/PopupTemplates.h"
 
 #include "ui/popup/PopupManager.h"
+#include "ui/chests/ChestPopup.h"
+#include "ui/chests/SlotPopup.h"
 #include "ui/popups/CoinNotEnough.h"
+#include "ui/popups/GemNotEnough.h"
 #include "ui/popups/ExitPopup.h"
 #include "ui/popups/HelpPopup.h"
 #include "ui/popups/LeaveConfirmPopup.h"
@@ -14,6 +17,10 @@
 #include "ui/store/ChestOpenPopupStandIn.h"
 #include "ui/store/StoreChestPopup.h"
 
+// Templates of popups whose real screens are built elsewhere, while they are
+// missing (defined only beside their stand-ins).
+void RegisterStandInTemplates() __attribute__((weak));
+
 void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::SettingGame, &SettingGamePopup::Build);
   PopupManager::RegisterTemplate(PopupType::LeaveConfirm, &LeaveConfirmPopup::Build);
@@ -25,6 +32,10 @@ void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::Exit, &ExitPopup::Build);
   PopupManager::RegisterTemplate(PopupType::Rate, &RatePopup::Build);
   PopupManager::RegisterTemplate(PopupType::CoinNotEnough, &CoinNotEnough::Build);
+  PopupManager::RegisterTemplate(PopupType::GemNotEnough, &GemNotEnoughPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::Chest, &ChestPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::Slot, &SlotPopup::Build);
   PopupManager::RegisterTemplate(PopupType::StoreChest, &StoreChestPopup::Build);
   RegisterStoreStandInPopups();  // stand-in: goes at merge
+  if (RegisterStandInTemplates != nullptr) RegisterStandInTemplates();
 }

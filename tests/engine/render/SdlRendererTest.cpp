@@ -309,6 +309,35 @@ TEST_F(SdlRendererTest, DrawingOnlyWhatChangedLeavesTheFrameADrawnWholeFrameLeav
   EXPECT_EQ(differing, 0);
 }
 
+// Pictures that come and go fully faded (a tip faded out, a popup's last
+// frame) change the list without changing a pixel; the frames after them
+// compare against the list they really show.
+TEST_F(SdlRendererTest, CommandsAddedUnseenKeepTheNextFramesComparisonsInStep) {
+  auto frame = [](int pictures, float alpha) {
+    DrawList list;
+    list.clearColor = Color::FromHex(0x202020);
+    list.commands.push_back(Quad("Game/White", {540, 960}, 2200, Color::FromHex(0x203040)));
+    for (int i = 0; i < pictures; ++i)
+      list.commands.push_back(Quad("Game/White", {200.0f + 100 * i, 300}, 80, Color(1, 1, 1, i == 0 ? 1.0f : alpha)));
+    return list;
+  };
+  auto renderer = SdlRenderer::Headless(assets, 540, 960);
+  ASSERT_TRUE(renderer);
+  renderer->Render(frame(3, 0.0f));
+  renderer->Render(frame(1, 0.0f));  // two fewer, unseen: nothing to draw
+  EXPECT_EQ(renderer->LastDrawnPixels(), 0);
+  renderer->Render(frame(3, 0.0f));  // and back
+  EXPECT_EQ(renderer->LastDrawnPixels(), 0);
+  renderer->Render(frame(1, 0.0f));
+  renderer->Render(frame(3, 1.0f));  // now seen
+  EXPECT_GT(renderer->LastDrawnPixels(), 0);
+  renderer->Render(frame(1, 1.0f));
+  SurfacePtr kept = Shoot(*renderer, frame(1, 1.0f));
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(Near(PixelAt(kept.get(), 100, 150), 0xFFFFFFFF)) << "the picture left shows";
+  EXPECT_TRUE(Near(PixelAt(kept.get(), 150, 150), 0xFF203040)) << "the ones gone are gone";
+}
+
 // A name of a million letters, one line and wrapped: only what the output
 // can show is shaped, so the texture stays within the output and the frame
 // costs what a short name costs.

@@ -48,11 +48,11 @@ TEST_F(StoreTest, EachChestsFlagOpensItsOffer) {
     const char* price;
   };
   const Case cases[] = {
-      {"Tree", ChestType::Tree, "Profession Chest", "Sprites/Chest/Tree", "x6000-8000", "x12-15", "Cards x30-36",
+      {"Tree", ChestType::Tree, "Profession Chest", "Sprites/Chest/Tree", "x6000-8000", "x12-15", "x30-36 Cards",
        "x8 Epic or Legend", "100"},
       {"Silver", ChestType::Silver, "Grandmaster Chest", "Sprites/Chest/Silver", "x12000-16000", "x28-35",
-       "Cards x56-68", "x20 Epic or Legend", "200"},
-      {"Gold", ChestType::Gold, "Legendary Chest", "Sprites/Chest/Gold", "x38000-45000", "x76-90", "Cards x114-122",
+       "x56-68 Cards", "x20 Epic or Legend", "200"},
+      {"Gold", ChestType::Gold, "Legendary Chest", "Sprites/Chest/Gold", "x38000-45000", "x76-90", "x114-122 Cards",
        "x50 Epic or Legend", "500"},
   };
   for (const Case& c : cases) {

@@ -39,7 +39,10 @@
 #include "ui/chestopen/RewardCard.h"
 #include "ui/home/HomeScene.h"
 #include "ui/match/MatchScene.h"
+#include "ui/chests/ChestPopup.h"
+#include "ui/chests/SlotPopup.h"
 #include "ui/popups/CoinNotEnough.h"
+#include "ui/popups/GemNotEnough.h"
 #include "ui/popups/ExitPopup.h"
 #include "ui/popups/HelpPopup.h"
 #include "ui/result/ClearPopup.h"
@@ -288,6 +291,9 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
   StoreChestPopup::Build(homePopups);
   RewardCard::Build(*tree().Find("Canvas"), "BigCard", 1.0f);
   RewardCard::Build(*tree().Find("Canvas"), "SmallCard", 0.42f);
+  ChestPopup::Build(homePopups);
+  SlotPopup::Build(homePopups);
+  GemNotEnoughPopup::Build(homePopups);
   const std::string card = "Canvas/PledgePanel/View/Content/Card11/";
   // A card line is the label's text, ":" and the largest figure it shows.
   auto cardLine = [this](const std::string& path, const std::string& figure) {
@@ -307,13 +313,46 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
       {"a test tool",
        {"TestAddChest", "TestAddCoin", "TestAddGem", "TestAddLevel", "TestUnlockAll"},
        Showing("Canvas/Pages/HomePage/TestTools/AddGem/Label")},
-      {"a chest slot's time",
-       {"Open", "TimeHM", "TimeMS", "TimeS"},
+      {"a chest tile's time",
+       {"TimeHM", "TimeMS", "TimeS"},
        [this](const std::string&, const std::string& text) {
-         engine::Text* label = Label("Canvas/Pages/HomePage/Chests/Slot0/Time");
+         engine::Text* label = Label("Canvas/Pages/HomePage/Chests/Slot0/Chest/Time");
          if (label != nullptr) label->SetText(hud_text::Format(text, {"12", "59"}));
          return label;
        }},
+      {"a chest tile's unlock hint", {"Start Unlock"}, Showing("Canvas/Pages/HomePage/Chests/Slot0/Chest/Hint")},
+      {"a chest tile's open-now label", {"Open Now"}, Showing("Canvas/Pages/HomePage/Chests/Slot0/Chest/OpenNow")},
+      {"a chest popup's title",
+       {"Wooden Chest", "Profession Chest", "Grandmaster Chest", "Legendary Chest"},
+       Showing("Canvas/Popups/Chest/Panel/Title")},
+      {"a chest popup's cards",
+       {"ChestCard"},
+       [this](const std::string&, const std::string& text) {
+         engine::Text* label = Label("Canvas/Popups/Chest/Panel/Cards/Text");
+         std::string line = text;
+         if (const auto at = line.find("{1}"); at != std::string::npos) line.replace(at, 3, "122");
+         if (label != nullptr) label->SetText(line);
+         return label;
+       },
+       "114"},
+      {"a chest popup's unlock button", {"Start Unlock"}, Showing("Canvas/Popups/Chest/Panel/Unlock/Label")},
+      {"a chest popup's parallel button", {"Start Unlock"}, Showing("Canvas/Popups/Chest/Panel/Parallel/Label")},
+      {"a chest popup's skip button",
+       {"Open Now", "Skip"},
+       [this](const std::string& key, const std::string& text) {
+         engine::Text* label = Label("Canvas/Popups/Chest/Panel/Skip/Label");
+         if (label != nullptr) label->SetText(key == "Skip" ? text + " 1.5h" : text);
+         return label;
+       }},
+      {"a chest popup's open button", {"Open"}, Showing("Canvas/Popups/Chest/Panel/Open/Label")},
+      {"the slot popup's title", {"New Slot"}, Showing("Canvas/Popups/Slot/Panel/Title")},
+      {"the slot popup's text",
+       {"Unlock Pay"},
+       Showing("Canvas/Popups/Slot/Panel/Content"),
+       "800 gems"},
+      {"the slot popup's gems", {"gems"}, Showing("Canvas/Popups/Slot/Panel/Content")},
+      {"the gem shortage's title", {"Not enough gems"}, Showing("Canvas/Popups/GemNotEnough/Title")},
+      {"the gem shortage's hint", {"GemShortHint"}, Showing("Canvas/Popups/GemNotEnough/Hint")},
       {"the coming-soon notice", {"Coming soon"}, Showing("Canvas/ComingSoon/Text")},
       {"a coming page's title", {"Equipment", "Store"}, Showing("Canvas/Pages/EquipPage/TitlePlate/Title")},
       {"a coming page's notice", {"Opening soon"}, Showing("Canvas/Pages/EquipPage/Panel/Soon")},

@@ -1,0 +1,116 @@
+#include "ui/chests/ChestTile.h"
+
+#include "engine/node/Button.h"
+#include "engine/node/Image.h"
+#include "engine/node/Node.h"
+#include "engine/node/Text.h"
+#include "engine/scene/NodeTweens.h"
+#include "ui/common/ScriptExpand.h"
+#include "ui/widgets/CountdownText.h"
+#include "ui/widgets/UiParts.h"
+
+using engine::Node;
+
+namespace {
+constexpr const char* kWaitingBackground = "Sprites/ChestSlot/Open";
+constexpr const char* kReadyBackground = "Sprites/ChestSlot/Ready";
+}  // namespace
+
+const char* Chest::Picture(ChestType type) {
+  switch (type) {
+    case ChestType::Free0: return "Sprites/Chest/Free0";
+    case ChestType::Free1: return "Sprites/Chest/Free1";
+    case ChestType::Free2: return "Sprites/Chest/Free2";
+    case ChestType::Tree: return "Sprites/Chest/Tree";
+    case ChestType::Silver: return "Sprites/Chest/Silver";
+    case ChestType::Gold: return "Sprites/Chest/Gold";
+  }
+  return "Sprites/Chest/Free0";
+}
+
+Chest& Chest::Build(Node& slot) {
+  Node& tile = slot.AddChild("Chest");
+  tile.SetSize(slot.Size());
+  tile.AddComponent<engine::Image>(kWaitingBackground);
+  tile.AddComponent<engine::Button>();
+  ui_parts::AddPicture(tile, "Icon", "Sprites/Chest/Free0", {0, 14}, {118, 118});
+  engine::Text& time = ui_parts::AddPlainLabel(tile, "Time", "", {0, -58}, {128, 36}, 26, ui_parts::kCream, true);
+  time.SetMinFontSize(20);
+  // Short labels in a narrow tile: they may shrink well below the body size.
+  ui_parts::AddLabel(tile, "Hint", "Start Unlock", {0, -58}, {134, 36}, 26, ui_parts::kCream, true).SetMinFontSize(16);
+  ui_parts::AddLabel(tile, "OpenNow", "Open Now", {0, -58}, {134, 36}, 26, ui_parts::kGold, true).SetMinFontSize(16);
+  ui_parts::AddPicture(tile, "Tip", "Sprites/ChestPopup/Tip", {48, 60}, {48, 48});
+  return tile.AddComponent<Chest>();
+}
+
+void Chest::Awake() {
+  Node& tile = GetNode();
+  background_ = tile.GetComponent<engine::Image>();
+  icon_ = tile.Find("Icon")->GetComponent<engine::Image>();
+  time_ = tile.Find("Time");
+  hint_ = tile.Find("Hint");
+  openNow_ = tile.Find("OpenNow");
+  tip_ = tile.Find("Tip");
+  tile.GetComponent<engine::Button>()->onClick.AddListener([this] {
+    if (onClick) onClick(*this);
+  });
+}
+
+void Chest::Init(const CChest& chest) {
+  chest_ = chest;
+  icon_->SetPath(Picture(chest.type));
+  const ChestState state = chest.State();
+  if (state == ChestState::Open) {
+    background_->SetPath(kWaitingBackground);
+    time_->SetActive(true);
+    time_->GetComponent<engine::Text>()->SetText(countdown_text::Format(chest.SecondsLeft()));
+    hint_->SetActive(false);
+    openNow_->SetActive(false);
+    tip_->SetActive(false);
+    return;
+  }
+  time_->SetActive(false);
+  if (state == ChestState::Claim) {
+    ShowReady();
+    return;
+  }
+  background_->SetPath(kWaitingBackground);
+  openNow_->SetActive(false);
+  hint_->SetActive(true);
+  tip_->SetActive(true);
+  tip_->SetGroupAlpha(1.0f);
+}
+
+void Chest::ShowReady() {
+  background_->SetPath(kReadyBackground);
+  time_->SetActive(false);
+  hint_->SetActive(false);
+  tip_->SetActive(false);
+  openNow_->SetActive(true);
+}
+
+bool Chest::RefreshCountdown() {
+  if (chest_.State() != ChestState::Open) {
+    if (chest_.State() == ChestState::Claim) ShowReady();
+    return false;
+  }
+  time_->GetComponent<engine::Text>()->SetText(countdown_text::Format(chest_.SecondsLeft()));
+  return true;
+}
+
+void Chest::Raise() { script_expand::Highlight(&GetNode(), kRaisedOrder); }
+void Chest::Lower() { script_expand::Recover(&GetNode()); }
+bool Chest::Raised() const { return GetNode().SortingOrder().has_value(); }
+
+void Chest::FadeTipOut() {
+  if (tipFade_) tipFade_->Kill();
+  tipFade_ = engine::DOFade(*tip_, 0.0f, kTipFade)->SetUpdate(true);
+}
+
+void Chest::FadeTipIn() {
+  if (tipFade_) tipFade_->Kill();
+  tipFade_.reset();
+  if (chest_.State() != ChestState::Idle) return;
+  tip_->SetActive(true);
+  tipFade_ = engine::DOFade(*tip_, 1.0f, kTipFade)->SetUpdate(true);
+}
