@@ -1,5 +1,6 @@
 #include "ui/popups/PopupTemplates.h"
 
+#include "ui/chestopen/ChestOpenPopup.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popups/CoinNotEnough.h"
 #include "ui/popups/ExitPopup.h"
@@ -23,4 +24,5 @@ void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::Exit, &ExitPopup::Build);
   PopupManager::RegisterTemplate(PopupType::Rate, &RatePopup::Build);
   PopupManager::RegisterTemplate(PopupType::CoinNotEnough, &CoinNotEnough::Build);
+  PopupManager::RegisterTemplate(PopupType::ChestOpen, &ChestOpenPopup::Build);
 }
