@@ -81,6 +81,7 @@ void ChestOpenEffects::Reset() {
 void ChestOpenEffects::StopLight() {
   KillTracked();
   light_->SetColor(Clear());
+  Track(engine::DOFade(*backLight_, 0.0f, 0.3f));
 }
 
 void ChestOpenEffects::OpenFlash(bool pulse) {

@@ -87,6 +87,8 @@ void ChestOpenInventory::ShowPanel(bool store) {
   root.SetGroupAlpha(0.0f);
   engine::DOFade(root, 1.0f, 0.3f);
   backBtn->GetNode().SetActive(true);
+  // Alone, the back button takes the middle.
+  backBtn->GetNode().SetLocalPosition({store ? -250.0f : 0.0f, -720.0f});
   oneMoreBtn->GetNode().SetActive(store);
   tip->GetNode().SetActive(store);
   nextBtn->GetNode().SetActive(false);

@@ -69,6 +69,10 @@ Popup& ChestOpenPopup::Build(Node& parent) {
   root.AddComponent<engine::Image>().SetColor(Color{0, 0, 0, 0});
   ChestOpenPopup& popup = root.AddComponent<ChestOpenPopup>();
 
+  // Opaque: the opening is a room of its own; the balances rise above it
+  // while coins and gems fly to them.
+  hud_build::AddImage(root, "Backdrop", "Sprites/ChestOpen/Backdrop", {0, 0}, {1080, 1920});
+
   // A tap anywhere off the cards and buttons counts as a tap on the chest.
   Node& tap = root.AddChild("Tap");
   tap.SetSize({1080, 1920});
@@ -218,6 +222,7 @@ void ChestOpenPopup::Init() {
 
   // Only what is still to come counts, so a resumed opening goes on where
   // it stopped; the badge never promises more cards than the list holds.
+  badge_->GetNode().SetActive(true);
   badge_->Init(view->Remaining());
   badge_->GetNode().SetLocalScale(0.0f);
   StartRoutine(Entrance(), "ChestOpen.Entrance");
@@ -508,6 +513,7 @@ engine::Routine ChestOpenPopup::Ending() {
   effects_.StopLight();
   effects_.StopHalos();
   cardHolder_->SetActive(false);
+  badge_->GetNode().SetActive(false);
   if (chestMotion_) chestMotion_->Kill();
   chestMotion_ = engine::DOLocalMoveY(*chest_, kChestSummaryY, 1.0f);
   engine::DOScale(*chest_, 0.875f, 1.0f);
