@@ -36,6 +36,7 @@
 #include "ui/GameScene.h"
 #include "ui/PracticeScene.h"
 #include "ui/Scenes.h"
+#include "ui/chestopen/ChestOpenPopup.h"
 #include "ui/home/HomeScene.h"
 #include "ui/match/MatchScene.h"
 #include "ui/popups/CoinNotEnough.h"
@@ -283,6 +284,7 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
   SettingHomePopup::Build(homePopups);
   RatePopup::Build(homePopups);
   CoinNotEnough::Build(homePopups);
+  ChestOpenPopup::Build(homePopups);
   const std::string card = "Canvas/PledgePanel/View/Content/Card11/";
   // A card line is the label's text, ":" and the largest figure it shows.
   auto cardLine = [this](const std::string& path, const std::string& figure) {
@@ -354,6 +356,13 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
        {"Support", "Privacy", "Tutorial", "Practice", "Close"},
        Showing("Canvas/Popups/SettingHome/Support/Label")},
       {"the test-mode switch", {"Test mode"}, Showing("Canvas/Popups/SettingHome/TestMode/Label")},
+      {"the chest opening's tip", {"Tap the chest"}, Showing("Canvas/Popups/ChestOpen/Tip")},
+      {"the chest summary's tip", {"Open one more chest"}, Showing("Canvas/Popups/ChestOpen/Inventory/Tip")},
+      {"the chest summary's buttons", {"Back", "Next"}, Showing("Canvas/Popups/ChestOpen/Inventory/Next/Label")},
+      {"the duplicate message",
+       {"Repeat the assets! You will get:{0}", "Repeat the ball! You will get:{0}"},
+       Showing("Canvas/Popups/ChestOpen/Surplus/Text"),
+       "1500"},
   });
 
   // A text no screen claims yet must fit every label that shows messages.
