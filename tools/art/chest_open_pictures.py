@@ -188,9 +188,9 @@ def surplus_plate():
             lin("rim", 0, 0, w, h, [(0, BRASS[0]), (0.5, BRASS[1]), (1, BRASS[2])])]
     body = [rounded(4, 4, w - 8, h - 8, 56, "url(#band)", "url(#rim)", 6),
             '<ellipse cx="230" cy="30" rx="180" ry="14" fill="#fff" fill-opacity="0.10"/>']
-    for x in (40, w - 40):
-        body.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="2"/>'
-                    % (star(x, h / 2.0, 16, 7, 4, 0), BRASS[0], BRASS[2]))
+    # The gem picture sits on the left end; a brass star closes the right.
+    body.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="2"/>'
+                % (star(w - 40, h / 2.0, 16, 7, 4, 0), BRASS[0], BRASS[2]))
     return svg(w, h, body, defs)
 
 

@@ -113,7 +113,7 @@ Popup& ChestOpenPopup::Build(Node& parent) {
   surplus.SetSize({860, 120});
   hud_build::AddImage(surplus, "Plate", "Sprites/ChestOpen/SurplusPlate", {0, 0}, {860, 120});
   hud_build::AddImage(surplus, "Gem", "Sprites/Gem", {-365, 2}, {80, 80});
-  popup.surplusText_ = &hud_build::AddText(surplus, "Text", "", {40, 0}, {680, 90}, 40, hud_build::kCream);
+  popup.surplusText_ = &hud_build::AddText(surplus, "Text", "", {30, 0}, {640, 90}, 36, hud_build::kCream);
   popup.surplusText_->SetFont("Bold");
   popup.surplusText_->SetOutline(hud_build::kInk);
   popup.surplusText_->SetFit(true);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <cstdlib>
 
 #include "chests/ChestManager.h"
 #include "chests/ChestOpening.h"
@@ -107,10 +106,7 @@ bool BeginStore(ChestType type) {
   return true;
 }
 
-const ChestOpeningView* Current() {
-  static bool once = false;
-  if (!once && std::getenv("CARROM_VISUAL_OPEN")) { once = true; Record(static_cast<ChestType>(std::atoi(std::getenv("CARROM_VISUAL_OPEN")))); }
-  return gOpening ? &*gOpening : nullptr; }
+const ChestOpeningView* Current() { return gOpening ? &*gOpening : nullptr; }
 
 ChestHandOut Hand(int position) {
   ChestHandOut out;

@@ -13,6 +13,7 @@
 #include "engine/node/Text.h"
 #include "game/hud/TestObj.h"
 #include "ui/AppServices.h"
+#include "ui/chestopen/ChestTileStandIn.h"
 #include "ui/home/ChestRowSource.h"
 #include "ui/popups/ComingSoon.h"
 #include "ui/popups/RatePopup.h"
@@ -158,9 +159,8 @@ void HomePanel::OnFreeCoinClick() {
 }
 
 void HomePanel::OnChestClick(int slot) {
-  (void)slot;
   app_services::PlayUiClick(1);
-  ComingSoon::Notify();
+  chest_tile_standin::OnTileClick(slot);
 }
 
 bool HomePanel::OfferWaitingChest() {
