@@ -34,7 +34,7 @@ namespace {
 
 constexpr const char* kRevealSurplus = "Repeat the assets! You will get:{0}";
 constexpr const char* kVideoSurplus = "Repeat the ball! You will get:{0}";
-constexpr Vector2 kChestSize{420, 420};
+constexpr Vector2 kChestSize{400, 400};
 constexpr Vector2 kChestDropStart{50, -300};
 constexpr float kChestSummaryY = 635.0f;
 constexpr float kSurplusRevealY = 730.0f;
@@ -137,6 +137,9 @@ void ChestOpenPopup::Show() {
   listening_ = true;
   OnPopupShow();
   Init();
+  // The balances stay in sight above the opening to count up what it pays,
+  // but must not lead away to the store meanwhile.
+  EventManager::TriggerEvent("HighlightMG", true);
   EventManager::TriggerEvent("BanJumpStore", false);
   AfterPopupShow();
 }
@@ -155,7 +158,10 @@ void ChestOpenPopup::Hide() {
   Popup::Hide();
 }
 
-void ChestOpenPopup::AfterPopupHide() { EventManager::TriggerEvent("BanJumpStore", true); }
+void ChestOpenPopup::AfterPopupHide() {
+  EventManager::TriggerEvent("HighlightMG", false);
+  EventManager::TriggerEvent("BanJumpStore", true);
+}
 
 void ChestOpenPopup::OnDestroy() {
   // The scene going away is not the player closing the screen: the opening
