@@ -21,8 +21,8 @@ using popup_widgets::ButtonStyle;
 namespace {
 
 constexpr float kColumn = 300.0f;
-constexpr float kTopRow = 130.0f;
-constexpr float kBottomRow = -250.0f;
+constexpr float kTopRow = 150.0f;
+constexpr float kBottomRow = -230.0f;
 constexpr float kRise = 75.0f;
 
 // Where card j of `shown` cards sits: rows of three, each row centred.
@@ -40,7 +40,7 @@ ChestOpenInventory& ChestOpenInventory::Build(Node& parent) {
   Node& root = parent.AddChild("Inventory");
   root.SetSize({1080, 1920});
   ChestOpenInventory& inventory = root.AddComponent<ChestOpenInventory>();
-  hud_build::AddImage(root, "Panel", "Sprites/ChestOpen/SummaryPanel", {0, -60}, {1000, 900});
+  hud_build::AddImage(root, "Panel", "Sprites/ChestOpen/SummaryPanel", {0, -40}, {1000, 900});
   for (int j = 0; j < kCards; ++j) {
     Node& slot = root.AddChild("Card" + std::to_string(j));
     slot.SetSize({RewardCard::kWidth * kCardScale, RewardCard::kHeight * kCardScale});
@@ -49,7 +49,7 @@ ChestOpenInventory& ChestOpenInventory::Build(Node& parent) {
     inventory.covers_[static_cast<std::size_t>(j)] =
         &hud_build::AddImage(slot, "Cover", "Sprites/ChestOpen/CardCover", {0, 0}, slot.Size());
   }
-  inventory.tip = &ui_parts::AddLabel(root, "Tip", "Open one more chest", {0, -575}, {900, 70}, 40, ui_parts::kGold,
+  inventory.tip = &ui_parts::AddLabel(root, "Tip", "Open one more chest", {0, -570}, {900, 70}, 40, ui_parts::kGold,
                                       true);
   inventory.backBtn = &ui_parts::AddTextButton(root, "Back", "Back", {-250, -720}, {400, 140}, ButtonStyle::Red);
   inventory.oneMoreBtn = &popup_widgets::AddButton(root, "OneMore", "", {250, -720}, {400, 140}, ButtonStyle::Green);

@@ -38,7 +38,9 @@ constexpr Vector2 kChestSize{400, 400};
 constexpr Vector2 kChestDropStart{50, -300};
 constexpr float kChestSummaryY = 635.0f;
 constexpr float kSurplusRevealY = 730.0f;
-constexpr float kSurplusSummaryY = 410.0f;
+// Under the summary panel, where only a store chest's tip goes (store
+// chests hide no card, so the two never meet).
+constexpr float kSurplusSummaryY = -570.0f;
 
 bool StoreChest(ChestType chest) {
   return chest == ChestType::Tree || chest == ChestType::Silver || chest == ChestType::Gold;
