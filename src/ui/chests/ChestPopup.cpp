@@ -12,6 +12,7 @@
 #include "engine/node/Node.h"
 #include "engine/node/Text.h"
 #include "ui/AppServices.h"
+#include "ui/chestopen/ChestOpenPopup.h"
 #include "ui/chests/ChestTile.h"
 #include "ui/chests/PopupPlacement.h"
 #include "ui/popup/PopupManager.h"
@@ -310,5 +311,6 @@ void ChestPopup::BeginOpening(int gems) {
   }
   // The tile went with its chest; the popup closes over the opening.
   Hide();
+  ChestOpenPopup::type = ChestOpening::Current()->type;
   PopupManager::Instance()->Show(PopupType::ChestOpen);
 }

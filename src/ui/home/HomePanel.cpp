@@ -15,6 +15,7 @@
 #include "chests/ChestManager.h"
 #include "chests/ChestOpening.h"
 #include "ui/AppServices.h"
+#include "ui/chestopen/ChestOpenPopup.h"
 #include "ui/chests/ChestPopup.h"
 #include "ui/chests/ChestSlotTile.h"
 #include "ui/chests/ChestTile.h"
@@ -280,7 +281,10 @@ void HomePanel::OnChestClick(Chest& tile) {
   const CChest chest = tile.Data();
   if (chest.State() == ChestState::Claim) {
     // An opening left unfinished is shown (to be finished) before another starts.
-    if (ChestOpening::BeginFromSlot(chest, 0) || ChestOpening::Current() != nullptr) popups->Show(PopupType::ChestOpen);
+    if (ChestOpening::BeginFromSlot(chest, 0) || ChestOpening::Current() != nullptr) {
+      ChestOpenPopup::type = ChestOpening::Current()->type;
+      popups->Show(PopupType::ChestOpen);
+    }
     return;
   }
   if (OpenChestPopup() != nullptr) return;

@@ -1,5 +1,6 @@
 #include "ui/popups/PopupTemplates.h"
 
+#include "ui/chestopen/ChestOpenPopup.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/chests/ChestPopup.h"
 #include "ui/chests/SlotPopup.h"
@@ -14,12 +15,7 @@
 #include "ui/popups/SettingGamePopup.h"
 #include "ui/popups/SettingHomePopup.h"
 #include "ui/result/ClearPopup.h"
-#include "ui/store/ChestOpenPopupStandIn.h"
 #include "ui/store/StoreChestPopup.h"
-
-// Templates of popups whose real screens are built elsewhere, while they are
-// missing (defined only beside their stand-ins).
-void RegisterStandInTemplates() __attribute__((weak));
 
 void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::SettingGame, &SettingGamePopup::Build);
@@ -36,6 +32,5 @@ void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::Chest, &ChestPopup::Build);
   PopupManager::RegisterTemplate(PopupType::Slot, &SlotPopup::Build);
   PopupManager::RegisterTemplate(PopupType::StoreChest, &StoreChestPopup::Build);
-  RegisterStoreStandInPopups();  // stand-in: goes at merge
-  if (RegisterStandInTemplates != nullptr) RegisterStandInTemplates();
+  PopupManager::RegisterTemplate(PopupType::ChestOpen, &ChestOpenPopup::Build);
 }

@@ -5,7 +5,7 @@
 #include "data/GameData.h"
 #include "engine/base/Log.h"
 #include "ui/popup/PopupManager.h"
-#include "ui/store/ChestOpenPopupStandIn.h"
+#include "ui/chestopen/ChestOpenPopup.h"
 
 namespace store_chest {
 

@@ -10,7 +10,7 @@
 #include "engine/node/Text.h"
 #include "ui/home/HomeScene.h"
 #include "ui/popups/ComingSoon.h"
-#include "ui/store/ChestOpenPopupStandIn.h"
+#include "ui/chestopen/ChestOpenPopup.h"
 #include "ui/store/StoreChestPopup.h"
 
 namespace {

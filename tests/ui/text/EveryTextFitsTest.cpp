@@ -37,6 +37,7 @@
 #include "ui/PracticeScene.h"
 #include "ui/Scenes.h"
 #include "ui/chestopen/RewardCard.h"
+#include "ui/chestopen/ChestOpenPopup.h"
 #include "ui/home/HomeScene.h"
 #include "ui/match/MatchScene.h"
 #include "ui/chests/ChestPopup.h"
@@ -294,6 +295,7 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
   ChestPopup::Build(homePopups);
   SlotPopup::Build(homePopups);
   GemNotEnoughPopup::Build(homePopups);
+  ChestOpenPopup::Build(homePopups);
   const std::string card = "Canvas/PledgePanel/View/Content/Card11/";
   // A card line is the label's text, ":" and the largest figure it shows.
   auto cardLine = [this](const std::string& path, const std::string& figure) {
@@ -399,6 +401,13 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
        Showing("Canvas/Popups/SettingHome/Support/Label")},
       {"the test-mode switch", {"Test mode"}, Showing("Canvas/Popups/SettingHome/TestMode/Label")},
       {"the upgrade's shortage", {"Price: {0} coins"}, Showing("Canvas/Popups/CoinNotEnough/Need"), "200"},
+      {"the chest opening's tip", {"Tap the chest"}, Showing("Canvas/Popups/ChestOpen/Tip")},
+      {"the chest summary's tip", {"Open one more chest"}, Showing("Canvas/Popups/ChestOpen/Inventory/Tip")},
+      {"the chest summary's buttons", {"Back", "Next"}, Showing("Canvas/Popups/ChestOpen/Inventory/Next/Label")},
+      {"the duplicate message",
+       {"Repeat the assets! You will get:{0}", "Repeat the ball! You will get:{0}"},
+       Showing("Canvas/Popups/ChestOpen/Surplus/Text"),
+       "1500"},
   });
 
   // The store page, a chest's offer and the reward card, big and small.
