@@ -16,6 +16,9 @@ void LogFailure(const std::string& where, const std::string& message) {
 // Runs `release` when the last copy of the task holding it goes: after the
 // task ran, or when the service's thread dropped it unrun.
 struct OnRelease {
+  explicit OnRelease(std::function<void()> r) : release(std::move(r)) {}
+  OnRelease(const OnRelease&) = delete;
+  OnRelease& operator=(const OnRelease&) = delete;
   std::function<void()> release;
   ~OnRelease() {
     if (release) release();
@@ -108,9 +111,9 @@ void ConfigUtilityClient::SetUpAds(const std::shared_ptr<State>& state) {
     };
     // Whatever happens on the service's thread, the set-up ends finished:
     // also when the task throws or is dropped unrun.
-    auto finished = std::make_shared<OnRelease>(OnRelease{[weak] {
+    auto finished = std::make_shared<OnRelease>([weak] {
       if (const auto alive = weak.lock()) alive->adCreatingFinished = true;
-    }});
+    });
     IAdService* ui = &service;
     const bool posted = service.runOnUiThread([ui, mediationReady, finished] {
       try {
@@ -151,7 +154,7 @@ bool ConfigUtilityClient::IsRewardLoaded() {
   };
   const auto answer = std::make_shared<Answer>();
   answer->answered.Reset();
-  auto release = std::make_shared<OnRelease>(OnRelease{[answer] { answer->answered.Set(); }});
+  auto release = std::make_shared<OnRelease>([answer] { answer->answered.Set(); });
   ui->runOnUiThread([ui, answer, release] { answer->loaded = ui->isRewardAdLoaded(); });
   release.reset();  // only the task holds it now: the event is set once it ran or was dropped
   answer->answered.Wait();
@@ -170,7 +173,7 @@ engine::Routine ConfigUtilityClient::ShowRewardAdCo(std::function<void(bool)> ca
   const auto answer = std::make_shared<Answer>();
   IAdService* ui = state_->admanager.get();
   {
-    auto noted = std::make_shared<OnRelease>(OnRelease{[answer] { answer->noted = true; }});
+    auto noted = std::make_shared<OnRelease>([answer] { answer->noted = true; });
     ui->runOnUiThread([ui, answer, noted] { answer->shown = ui->showReward(); });
   }
   while (!answer->noted) co_await engine::NextFrame();
