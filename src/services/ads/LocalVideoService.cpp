@@ -100,17 +100,19 @@ bool LocalVideoService::showReward() {
           if (service.rewardListener_) service.rewardListener_->onShow();
         });
       },
-      [post](bool earned) { post([earned](LocalVideoService& service) { service.OnVideoClosed(earned); }); }));
+      [post] {
+        post([](LocalVideoService& service) {
+          if (service.rewardListener_) service.rewardListener_->onFinishWithReward();
+        });
+      },
+      [post] { post([](LocalVideoService& service) { service.OnVideoClosed(); }); }));
   return true;
 }
 
-void LocalVideoService::OnVideoClosed(bool earned) {
+void LocalVideoService::OnVideoClosed() {
   showing_ = false;
   ++shown_;
-  if (rewardListener_) {
-    if (earned) rewardListener_->onFinishWithReward();
-    rewardListener_->onDismiss();
-  }
+  if (rewardListener_) rewardListener_->onDismiss();
   StartLoad();
 }
 

@@ -6,9 +6,9 @@
 // A video "loads" loadDelay after loadRewardAd (0 in headless runs, so
 // scripts are deterministic) when the fallback configuration has a usable
 // rewarded placement; "showing" it asks the game thread for the full-screen
-// video card through VideoScreen and waits for the card's outcome, then
-// raises onShow, onFinishWithReward (watched to the end only) and
-// onDismiss, and loads the next video. With `noVideos` (--ads none) no
+// video card through VideoScreen and hears back from the card: onShow when
+// it is up, onFinishWithReward when it was watched to the end (only then),
+// onDismiss when it goes, after which the next video loads. With `noVideos` (--ads none) no
 // video ever loads.
 //
 // There is no remote configuration on the desktop: checkConfigUD answers
@@ -61,7 +61,7 @@ class LocalVideoService : public IAdService {
 
  private:
   void StartLoad();
-  void OnVideoClosed(bool earned);
+  void OnVideoClosed();
 
   LocalVideoOptions options_;
   // Game thread, before the service's thread uses them.

@@ -7,11 +7,11 @@
 
 class ManualResetEvent {
  public:
+  // Notifies under the lock: a waiter that wakes may destroy the event
+  // right away, so nothing may touch it after the lock is released.
   void Set() {
-    {
-      std::lock_guard lock(mutex_);
-      set_ = true;
-    }
+    std::lock_guard lock(mutex_);
+    set_ = true;
     changed_.notify_all();
   }
   void Reset() {

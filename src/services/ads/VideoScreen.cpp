@@ -13,8 +13,9 @@ struct Queue {
   std::deque<std::shared_ptr<VideoShowing>> waiting;
 };
 
+// Never destroyed: the ad manager, a static too, may empty it at exit.
 Queue& Waiting() {
-  static Queue queue;
+  static Queue& queue = *new Queue;
   return queue;
 }
 
@@ -33,8 +34,9 @@ VideoScreen::Presenter& InstalledPresenter() {
 
 }  // namespace
 
-VideoShowing::VideoShowing(std::function<void()> onShown, std::function<void(bool)> onClosed)
-    : onShown_(std::move(onShown)), onClosed_(std::move(onClosed)) {}
+VideoShowing::VideoShowing(std::function<void()> onShown, std::function<void()> onEarned,
+                           std::function<void()> onClosed)
+    : onShown_(std::move(onShown)), onEarned_(std::move(onEarned)), onClosed_(std::move(onClosed)) {}
 
 VideoShowing::~VideoShowing() { Closed(false); }
 
@@ -49,16 +51,29 @@ void VideoShowing::Shown() {
   if (report) report();
 }
 
+void VideoShowing::Earned() {
+  std::function<void()> report;
+  {
+    std::lock_guard lock(mutex_);
+    if (earned_ || closed_) return;
+    earned_ = true;
+    report = std::move(onEarned_);
+  }
+  if (report) report();
+}
+
 void VideoShowing::Closed(bool earned) {
-  std::function<void(bool)> report;
+  if (earned) Earned();
+  std::function<void()> report;
   {
     std::lock_guard lock(mutex_);
     if (closed_) return;
     closed_ = true;
     report = std::move(onClosed_);
     onShown_ = nullptr;
+    onEarned_ = nullptr;
   }
-  if (report) report(earned);
+  if (report) report();
 }
 
 bool VideoShowing::IsClosed() const {

@@ -17,21 +17,26 @@
 
 class VideoShowing {
  public:
-  VideoShowing(std::function<void()> onShown, std::function<void(bool earned)> onClosed);
+  VideoShowing(std::function<void()> onShown, std::function<void()> onEarned, std::function<void()> onClosed);
   ~VideoShowing();
   VideoShowing(const VideoShowing&) = delete;
   VideoShowing& operator=(const VideoShowing&) = delete;
 
-  // Each reports once; later calls do nothing.
+  // Each reports once, in this order; later calls do nothing, and nothing
+  // is reported after Closed. Closed(true) reports Earned first if it was
+  // not yet.
   void Shown();
-  void Closed(bool earned);
+  void Earned();
+  void Closed(bool earned = false);
   bool IsClosed() const;
 
  private:
   mutable std::mutex mutex_;
   std::function<void()> onShown_;
-  std::function<void(bool)> onClosed_;
+  std::function<void()> onEarned_;
+  std::function<void()> onClosed_;
   bool shown_ = false;
+  bool earned_ = false;
   bool closed_ = false;
 };
 

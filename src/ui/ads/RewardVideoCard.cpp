@@ -137,6 +137,7 @@ void RewardVideoCard::Earn() {
   remaining_ = 0.0f;
   countdown_->SetText(app_services::Text("Reward earned"));
   app_services::PlaySound("coindone");
+  if (showing_) showing_->Earned();
 }
 
 void RewardVideoCard::MovePucks() {

@@ -75,7 +75,10 @@ TEST(BridgeThreads, EveryEarnedVideoIsRelayedOnceOnTheGameThread) {
     if (random() % 2 == 0) {
       showing->Closed(earned);
     } else {
-      closers.emplace_back([showing, earned] { showing->Closed(earned); });
+      closers.emplace_back([showing, earned] {
+        if (earned) showing->Earned();
+        showing->Closed();
+      });
     }
   });
   // Other threads keep asking for the screen with cards nobody earns.
@@ -84,7 +87,7 @@ TEST(BridgeThreads, EveryEarnedVideoIsRelayedOnceOnTheGameThread) {
   for (int i = 0; i < 2; ++i)
     askers.emplace_back([&] {
       while (!stop) {
-        VideoScreen::Request(std::make_shared<VideoShowing>([] { strayShown = true; }, [](bool) {}));
+        VideoScreen::Request(std::make_shared<VideoShowing>([] { strayShown = true; }, [] {}, [] {}));
         std::this_thread::sleep_for(std::chrono::microseconds(200));
       }
     });
