@@ -98,7 +98,7 @@ def promo_board():
                     'transform="rotate(%d %g %g)"/>' % (cx, cy - 0.85 * unit, 0.18 * unit, 0.5 * unit, i * 45, cx, cy))
     body.append('<circle cx="%g" cy="%g" r="%g" fill="#fbe7bf" stroke="%s" stroke-width="3"/>' % (cx, cy, 0.3 * unit, ink))
     # Highlight on the frame, upper left.
-    body.append('<ellipse cx="200" cy="110" rx="170" ry="40" fill="#ffffff" fill-opacity="0.12"/>')
+    body.append('<ellipse cx="330" cy="36" rx="180" ry="16" fill="#ffffff" fill-opacity="0.12"/>')
     return svg(s, s, defs, body)
 
 
