@@ -69,8 +69,8 @@ namespace {
 // so "No ads available" is seen wherever a video was asked for.
 void EnsureTip() {
   engine::SceneTree& tree = engine::SceneTree::Instance();
-  for (GameTip* tip : tree.FindComponents<GameTip>(false))
-    if (tip != nullptr) return;
+  // A hidden tip (the table's, between tips) is there all the same.
+  if (!tree.FindComponents<GameTip>(true).empty()) return;
   engine::Node* root = tree.SceneRoot();
   if (root == nullptr) return;
   engine::Node* canvas = root->Find("Canvas");

@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "data/AnalyticsManager.h"
 #include "engine/base/Log.h"
+#include "services/ads/AdsLog.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/time/GameClock.h"
@@ -74,7 +75,7 @@ IConfigUtilityClient& AdManager::Client() {
     LocalVideoOptions local;
     local.loadDelay = options.loadDelay;
     local.noVideos = options.none;
-    if (options.none) engine::LogInfo("ads: reward videos are off (--ads none)");
+    if (options.none) ads_log::Diagnostic("ads: reward videos are off (--ads none)");
     configclient = std::make_unique<ConfigUtilityClient>(std::make_shared<LocalVideoService>(local),
                                                          AdSettings::Load());
   }

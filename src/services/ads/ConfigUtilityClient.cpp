@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "services/ads/AdsLog.h"
 #include "services/ads/ManualResetEvent.h"
 #include "services/ads/StackTrace.h"
 
@@ -50,7 +51,7 @@ void ConfigUtilityClient::initialize(std::weak_ptr<engine::RoutineRunner> owner,
     const std::weak_ptr<State> weak = state_;
     configListener->OnConfigCenterUpdated.Subscribe([weak] {
       if (const auto state = weak.lock()) {
-        engine::LogInfo("call initial Admanager in callback");
+        ads_log::Diagnostic("call initial Admanager in callback");
         SetUpAds(state);
       }
     });
@@ -82,7 +83,7 @@ engine::Routine ConfigUtilityClient::WaitForConfig(float timeout) {
     elapsed += clock_->UnscaledDeltaTime();
     if (elapsed > timeout && !setUpRun) {
       setUpRun = true;
-      engine::LogInfo("timeout for wait config update");
+      ads_log::Diagnostic("timeout for wait config update");
       SetUpAds(state);
     }
     if (elapsed > timeout + kFinalWait && !(state->adCreatingFinished && state->mediationReady)) {
@@ -99,14 +100,14 @@ void ConfigUtilityClient::initialAdManager() { SetUpAds(state_); }
 
 void ConfigUtilityClient::SetUpAds(const std::shared_ptr<State>& state) {
   if (state->setUpClaimed.exchange(true)) return;
-  engine::LogInfo("Enter initialAdManager");
+  ads_log::Diagnostic("Enter initialAdManager");
   state->adCreating = true;
   try {
     IAdService& service = *state->admanager;
     service.setAnalyticsReporter(true);
     const std::weak_ptr<State> weak = state;
     std::function<void()> mediationReady = [weak] {
-      engine::LogInfo("max finished");
+      ads_log::Diagnostic("max finished");
       if (const auto alive = weak.lock()) alive->mediationReady = true;
     };
     // Whatever happens on the service's thread, the set-up ends finished:

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "services/ads/AdsLog.h"
 #include "services/ads/RewardVideoAdListener.h"
 #include "services/ads/VideoScreen.h"
 
@@ -33,7 +34,7 @@ void LocalVideoService::initialize(const std::string& publisherDomain, const std
   const bool usable = !placements.empty();
   runOnUiThread([this, usable] { configured_ = usable; });
   if (usable)
-    engine::LogInfo("ads service: started for " + publisherDomain + ", first rewarded placement " +
+    ads_log::Diagnostic("ads service: started for " + publisherDomain + ", first rewarded placement " +
                     placements.front().network + " " + placements.front().id);
   else
     engine::LogWarning("ads service: no usable rewarded placement; no reward videos");

@@ -2,6 +2,7 @@
 
 #include "FakeAdService.h"
 #include "engine/base/Log.h"
+#include "services/ads/AdsLog.h"
 
 namespace {
 LogCapture* current = nullptr;
@@ -9,6 +10,7 @@ LogCapture* current = nullptr;
 
 LogCapture::LogCapture() {
   current = this;
+  ads_log::SetDiagnostics(true);
   engine::SetLogSink([](engine::LogLevel, const std::string& message) {
     LogCapture* capture = current;
     if (capture == nullptr) return;
@@ -18,6 +20,7 @@ LogCapture::LogCapture() {
 }
 
 LogCapture::~LogCapture() {
+  ads_log::SetDiagnostics(false);
   engine::SetLogSink({});
   current = nullptr;
 }

@@ -24,6 +24,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/time/GameClock.h"
 #include "game/GameLogic.h"
+#include "game/hud/GameTip.h"
 #include "services/ApplicationManager.h"
 #include "services/ads/AdManager.h"
 #include "ui/AppServices.h"
@@ -259,6 +260,18 @@ TEST_P(RewardVideoOnTables, TheCardShowsAndPaysOverTheTable) {
   EXPECT_EQ(Card()->Parent(), tree().Find("Canvas"));
   ASSERT_TRUE(RunUntil([&] { return finishes_ > 0; }, 7.0));
   EXPECT_EQ(screens_[0].paid, 1);
+}
+
+TEST_P(RewardVideoOnTables, WithAdsNoneTheTablesOwnTipSaysSo) {
+  Open(GetParam());
+  StartAds(/*none=*/true);
+  RunFor(0.5);
+  EXPECT_EQ(app_services::AskRewardVideo(RewardType::CoinNotEnough), 0);
+  Frames(1);
+  const auto tips = tree().FindComponents<GameTip>(true);
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_TRUE(tips[0]->GetNode().ActiveInHierarchy());
+  EXPECT_EQ(tips[0]->text->String(), "No ads available");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RewardVideoOnTables, ::testing::Values("Practice", "Game"));
