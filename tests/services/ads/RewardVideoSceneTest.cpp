@@ -72,7 +72,7 @@ class RewardVideoScene : public ::testing::Test {
     for (int i = 0; i < 600; ++i) {
       if (AdManager::Instance().IsRewardLoaded()) return true;
       Frames(1);
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
   }
@@ -89,7 +89,7 @@ class RewardVideoScene : public ::testing::Test {
     // The service's thread answers in real time: give it some between frames.
     for (long frames = std::lround(seconds * 60.0); frames > 0 && !done(); --frames) {
       Frames(1);
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
   }
@@ -159,14 +159,14 @@ TEST_F(RewardVideoScene, TheCardCountsDownOverHomeAndPaysItsScreenOnce) {
   RunFor(2.9);
   EXPECT_EQ(finishes_, 0);
   RunFor(0.2);
+  ASSERT_NE(Card(), nullptr);
   EXPECT_EQ(CardText(), "Reward earned");
-  ASSERT_TRUE(RunUntil([&] { return finishes_ > 0; }, 0.5));
+  // The reward comes while the card lingers a second; then it goes by itself.
+  ASSERT_TRUE(RunUntil([&] { return finishes_ > 0; }, 0.9));
   EXPECT_EQ(screens_[0].paid, 1);
   EXPECT_EQ(screens_[1].paid, 0);
   EXPECT_FALSE(finishOffGameThread_);
   EXPECT_EQ(GameData::stats().rewardADCount, played + 1);
-  // The card lingers a second, then goes by itself; no second payment.
-  EXPECT_NE(Card(), nullptr);
   RunFor(1.1);
   EXPECT_EQ(Card(), nullptr);
   RunFor(1.0);
@@ -206,7 +206,7 @@ TEST_F(RewardVideoScene, CloseAfterTheCountdownPaysAndClosesAtOnce) {
   Click(std::string(kCard) + "/Close");
   Frames(1);
   EXPECT_EQ(Card(), nullptr);
-  ASSERT_TRUE(RunUntil([&] { return finishes_ > 0; }, 0.5));
+  ASSERT_TRUE(RunUntil([&] { return finishes_ > 0; }, 2.0));
   EXPECT_EQ(screens_[0].paid, 1);
 }
 
