@@ -7,8 +7,9 @@ ARGS ?=
 FUZZ_DIR ?= build/fuzz
 FUZZ_SECONDS ?= 3
 FUZZ_JOBS ?= 4
+TSAN_DIR ?= build/tsan
 
-.PHONY: play test build build-test deps bench fuzz screens clean
+.PHONY: play test build build-test deps bench fuzz tsan screens clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,7 +29,18 @@ build-test: deps
 # probe's own tests answer it from a server on 127.0.0.1).
 test: build-test
 	cd $(TEST_DIR) && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen CARROM_OFFLINE=1 ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory tsan
 	@$(MAKE) --no-print-directory fuzz
+
+# The reward-video bridge's tests (its service thread, the hand-over to the
+# game thread) under the thread sanitizer, in a build folder of their own:
+# only that binary and the few libraries it uses are built.
+tsan: deps
+	cmake -S . -B $(TSAN_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCARROM_TSAN=ON -DCARROM_WERROR=ON \
+	  -DCARROM_TESTS=ON -DCARROM_BENCH=OFF >/dev/null
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target ads_bridge_test
+	cd $(TSAN_DIR) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" CARROM_ASSETS_DIR=$(CURDIR)/assets \
+	  setarch $$(uname -m) -R tests/services/ads/ads_bridge_test --gtest_brief=1
 
 # Every fuzz target for FUZZ_SECONDS each (a short run in `make test`; e.g.
 # `make fuzz FUZZ_SECONDS=60` for a longer one). libFuzzer needs clang.

@@ -15,6 +15,13 @@ if(CARROM_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(carrom_options INTERFACE -fsanitize=address,undefined)
 endif()
+# The thread sanitizer cannot be combined with the address sanitizer: its
+# own build folder (make tsan) builds the reward-video bridge's tests with it.
+option(CARROM_TSAN "Build with the thread sanitizer" OFF)
+if(CARROM_TSAN)
+  target_compile_options(carrom_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(carrom_options INTERFACE -fsanitize=thread)
+endif()
 target_include_directories(carrom_options INTERFACE "${CMAKE_SOURCE_DIR}/src")
 target_compile_definitions(carrom_options INTERFACE
   CARROM_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"

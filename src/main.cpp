@@ -31,6 +31,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DeviceClock.h"
 #include "services/SoundManager.h"
+#include "services/ads/AdManager.h"
 #include "ui/QuitRequest.h"
 #include "ui/Scenes.h"
 #include "ui/StartUp.h"
@@ -158,6 +159,13 @@ int main(int argc, char** argv) {
   // silences them all.
   SoundManager::UseAudio(app.GetAudio());
   UiSound::SetPlayer([](const std::string& name) { SoundManager::PlayUISound(name); });
+
+  // Reward videos: none at all with --ads none; a headless run "loads" its
+  // videos at once, so a script meets the same screens every time.
+  AdOptions ads;
+  ads.none = options.adsNone;
+  if (options.headless) ads.loadDelay = std::chrono::milliseconds(0);
+  AdManager::Configure(ads);
 
   StartUpOptions startUp;
   if (!options.mode.empty()) startUp.mode = ModeOption(options.mode);

@@ -18,6 +18,7 @@
 #include "services/AppSettings.h"
 #include "services/Reminders.h"
 #include "services/SupportMail.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ struct Hooks {
   std::function<void()> quit;
   std::map<int, std::function<void()>> frameCallbacks;
   int nextFrameCallback = 1;
+  std::map<int, std::function<bool()>> backKeyTakers;
+  int nextBackKeyTaker = 1;
 };
 
 Hooks& Installed() {
@@ -62,6 +65,22 @@ int ApplicationManager::AddFrameCallback(std::function<void()> callback) {
 
 void ApplicationManager::RemoveFrameCallback(int id) { Installed().frameCallbacks.erase(id); }
 
+int ApplicationManager::AddBackKeyTaker(std::function<bool()> taker) {
+  Hooks& hooks = Installed();
+  hooks.backKeyTakers.emplace(hooks.nextBackKeyTaker, std::move(taker));
+  return hooks.nextBackKeyTaker++;
+}
+
+void ApplicationManager::RemoveBackKeyTaker(int id) { Installed().backKeyTakers.erase(id); }
+
+bool ApplicationManager::BackKeyTaken() {
+  // Copied: a taker may close its screen and remove itself.
+  const auto takers = Installed().backKeyTakers;
+  for (auto it = takers.rbegin(); it != takers.rend(); ++it)
+    if (it->second && it->second()) return true;
+  return false;
+}
+
 void ApplicationManager::Awake() {
   RecordRemindersInDataFolder();
   // Whatever was scheduled when the game last went away is past its use:
@@ -81,11 +100,14 @@ engine::Routine ApplicationManager::Tick() {
 
 void ApplicationManager::Update(float) {
   runner_.Step(engine::GameTime());
+  // The reward videos first: a video earned on the service's thread is
+  // "RewardFinish" here, on the game thread.
+  AdManager::FrameUpdate();
   // Copied: a callback may add or remove callbacks.
   const auto callbacks = Installed().frameCallbacks;
   for (const auto& [id, callback] : callbacks)
     if (callback) callback();
-  if (GetNode().Tree().BackPressedThisFrame())
+  if (GetNode().Tree().BackPressedThisFrame() && !BackKeyTaken())
     if (const auto handler = Installed().backKey) handler();
   if (probe_ && probe_->Outcome()) FinishProbe();
 }
@@ -96,6 +118,8 @@ void ApplicationManager::OnDestroy() {
   // Quitting must not wait for a hanging probe: stopping aborts it.
   if (probe_) probe_->Stop();
   probe_.reset();
+  // Quitting must not wait for the video service's thread either.
+  AdManager::Instance().Shutdown();
   Reminders::OnLeave();
 }
 

@@ -7,9 +7,11 @@
 //   keeps ticking while the table stands the game clock still behind a
 //   popup: chest and free-coin countdowns follow the device clock, not the
 //   game's. Each tick also shows a due reminder on the desktop.
-//   Once a frame: the per-frame callbacks (the reward-video relay), then the
-//   back key, handed to the installed handler (the scene manager, which
-//   asks the popups first and honours the input lock).
+//   Once a frame: the reward videos (AdManager::FrameUpdate: the bridge's
+//   routines, a video card asked for, "RewardFinish"), the per-frame
+//   callbacks, then the back key: first to a taker (the video card), else
+//   to the installed handler (the scene manager, which asks the popups
+//   first and honours the input lock).
 //   Reminders (Reminders.h): scheduled when the game goes to the background
 //   and when this manager is destroyed (the game quitting), cancelled when
 //   it comes back and when the manager starts.
@@ -46,6 +48,11 @@ class ApplicationManager : public ComponentSingleton<ApplicationManager> {
   // Runs once a frame before the back key; returns an id for removal.
   static int AddFrameCallback(std::function<void()> callback);
   static void RemoveFrameCallback(int id);
+  // A screen over everything else (the reward video card) takes the back
+  // key before the installed handler: a taker returns true when it took
+  // it. The last added is asked first.
+  static int AddBackKeyTaker(std::function<bool()> taker);
+  static void RemoveBackKeyTaker(int id);
 
   // --- Services
   // Opens the mail program on a message to support (see SupportMail.h).
@@ -71,6 +78,7 @@ class ApplicationManager : public ComponentSingleton<ApplicationManager> {
 
  private:
   engine::Routine Tick();
+  static bool BackKeyTaken();
   void FinishProbe();
 
   engine::RoutineRunner runner_;

@@ -10,6 +10,8 @@
 #include "engine/base/ProcessReset.h"
 #include "engine/prefs/Preferences.h"
 #include "services/ApplicationManager.h"
+#include "services/ads/AdManager.h"
+#include "ui/ads/RewardVideoCard.h"
 #include "ui/QuitRequest.h"
 
 namespace {
@@ -52,6 +54,10 @@ void StartUp::Run(const StartUpOptions& options) {
     AnalyticsManager::NetworkConnect(app->IsInternetAvailable());
     app->PingGoogle();
   }
+  // The reward-video bridge; its first video loads once it is ready, and
+  // its videos show as the full-screen card over whatever scene is up.
+  RewardVideoCard::Install();
+  AdManager::Instance().Init();
 
   if (options.mode) {
     // A table opened straight from the command line plays the nine-piece game.

@@ -25,7 +25,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 std::string CommandLineUsage() {
   return "usage: carrom [--data-dir DIR] [--scene NAME] [--mode carrom|freestyle|discpool] [--level N]\n"
          "              [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--headless] [--script FILE] [--speed X]\n"
-         "              [--window WxH] [--test-mode] [--realtime]\n";
+         "              [--window WxH] [--test-mode] [--realtime] [--ads on|none]\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -70,6 +70,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
          if (!ParseFloat(v, s) || s <= 0.0f || s > 100.0f)
            return "--speed must be a number above 0 and at most 100, not \"" + v + "\"";
          o.speed = s;
+         return std::string();
+       }},
+      {"--ads",
+       [&](const std::string& v) {
+         if (v != "on" && v != "none") return "--ads must be on or none, not \"" + v + "\"";
+         o.adsNone = v == "none";
          return std::string();
        }},
       {"--window",

@@ -2,7 +2,7 @@
 // The game's command line:
 //   carrom [--data-dir DIR] [--scene NAME] [--mode carrom|freestyle|discpool] [--level N]
 //          [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--headless] [--script FILE] [--speed X]
-//          [--window WxH] [--test-mode] [--realtime]
+//          [--window WxH] [--test-mode] [--realtime] [--ads on|none]
 // A malformed or repeated argument is reported in one line naming it; the
 // caller prints that line alone and exits with status 2.
 
@@ -29,6 +29,7 @@ struct CommandLine {
   int windowWidth = 540;
   int windowHeight = 960;
   bool testMode = false;               // the table's test tools shown from the start
+  bool adsNone = false;                // --ads none: no reward video ever loads
   bool help = false;
 };
 

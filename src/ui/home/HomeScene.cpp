@@ -1,6 +1,5 @@
 #include "ui/home/HomeScene.h"
 
-#include "chests/ChestOpening.h"
 #include "core/EventManager.h"
 #include "core/ShareClass.h"
 #include "engine/node/Button.h"
@@ -123,10 +122,7 @@ void Home::Start() {
   currentPage_ = kHomePage;
   background->SetPath(sprites[kHomePage]);
   ShowTabs(kHomePage);
-  if (ChestOpening::Current() != nullptr) {
-    // An opening cut short (the app was killed mid-way) goes on at once.
-    if (PopupManager* popups = PopupManager::Instance()) popups->Show(PopupType::ChestOpen);
-  } else if (ComesFromPlay(SceneManager::last())) {
+  if (ComesFromPlay(SceneManager::last())) {
     pledgePanel->Show();
     RatePopup::Open();
   } else {

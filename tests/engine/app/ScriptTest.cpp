@@ -133,8 +133,11 @@ TEST(Script, TreatsEveryBlankCharacterAlike) {
 
 TEST(CommandLine, ParsesOptionsAndNamesTheBadOne) {
   auto ok = ParseCommandLine({"--headless", "--seed", "7", "--speed", "2.5", "--now", "2026-12-23T08:00:00",
-                              "--mode", "freestyle", "--level", "20", "--data-dir", "/tmp/x", "--script", "s.txt", "--test-mode", "--realtime"});
+                              "--mode", "freestyle", "--level", "20", "--data-dir", "/tmp/x", "--script", "s.txt", "--test-mode", "--realtime",
+                              "--ads", "none"});
   ASSERT_TRUE(ok.Ok()) << ok.error;
+  EXPECT_TRUE(ok.options.adsNone);
+  EXPECT_FALSE(ParseCommandLine({"--ads", "on"}).options.adsNone);
   EXPECT_TRUE(ok.options.headless);
   EXPECT_TRUE(ok.options.testMode);
   EXPECT_TRUE(ok.options.realtime);
@@ -153,6 +156,7 @@ TEST(CommandLine, ParsesOptionsAndNamesTheBadOne) {
       {{"--seed"}, "--seed needs a value"},
       {{"--now", "tomorrow"}, "--now must be a date and time like 2026-12-23T08:30:00, not \"tomorrow\""},
       {{"--fast"}, "unknown argument \"--fast\""},
+      {{"--ads", "off"}, "--ads must be on or none, not \"off\""},
       // A repeat would silently override: refused, value or flag.
       {{"--level", "20", "--level", "30"}, "--level is given twice"},
       {{"--seed", "1", "--headless", "--seed", "1"}, "--seed is given twice"},

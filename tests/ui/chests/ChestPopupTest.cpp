@@ -3,6 +3,7 @@
 // second countdown, and opening for gems.
 
 #include "ChestRowFixture.h"
+#include "../../support/RewardVideos.h"
 #include "chests/ChestOpening.h"
 
 namespace {
@@ -15,7 +16,11 @@ class ChestPopupTest : public ChestRowFixture {
   }
   bool Button(const char* name) { return Shown(std::string(kPopup) + name); }
   std::string Label(const char* name) { return TextAt(std::string(kPopup) + name + "/Label"); }
-  void WatchVideo() { RunFor(5.5); }
+  void SetUp() override {
+    ChestRowFixture::SetUp();
+    ASSERT_TRUE(reward_videos::Start([this] { Frames(1); }));
+  }
+  void WatchVideo() { ASSERT_TRUE(reward_videos::WatchToTheEnd([this] { Frames(1); })); }
 };
 
 TEST_F(ChestPopupTest, TheGemPriceIsTheTimeLeftInTensOfMinutesFixedWhenThePopupAppears) {
@@ -174,13 +179,17 @@ TEST_F(ChestPopupTest, AVideoAskedForOneChestNeverPaysAnother) {
   Open("Home");
   OpenPopup(1);
   Click(std::string(kPopup) + "Parallel");
+  WatchVideo();
+  EXPECT_EQ(chests().Chests()[1].State(), ChestState::Open) << "the video paid the chest that asked";
   Back();
   RunFor(0.4);
-  // Before the first video ends, the popup is opened for the first chest.
+  // The popup now stands for the first chest; a reward relayed again (or
+  // late) belongs to the video of the second and pays nothing here.
   OpenPopup(0);
-  WatchVideo();
-  EXPECT_EQ(chests().Chests()[1].State(), ChestState::Idle);
-  EXPECT_GT(chests().Chests()[0].SecondsLeft(), 20) << "no skip from another chest's video";
+  const auto left = chests().Chests()[0].SecondsLeft();
+  EventManager::TriggerEvent("RewardFinish");
+  Frames(1);
+  EXPECT_EQ(chests().Chests()[0].SecondsLeft(), left) << "no skip from another chest's video";
 }
 
 TEST_F(ChestPopupTest, GemsShortBringTheShortageOverThePopupAndEnoughOpenTheChest) {

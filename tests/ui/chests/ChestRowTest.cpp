@@ -141,19 +141,17 @@ TEST_F(ChestRow, TappingAReadyChestStartsItsOpeningAndTakesItFromTheRow) {
 }
 
 TEST_F(ChestRow, AnOpeningLeftUnfinishedIsResumedWhenHomeOpens) {
-  ASSERT_TRUE(ChestOpening::BeginFromSlot(chests().Chests()[0], 0));
+  const CChest waiting = chests().Chests()[0];
+  GameData::SetGem(waiting.GemPrice());
+  ASSERT_TRUE(ChestOpening::BeginFromSlot(waiting, waiting.GemPrice()));
   Open("Home");
   EXPECT_EQ(FrontPopup(), "ChestOpen");
   EXPECT_FALSE(home().FirstShow());
 
-  // Closed without finishing, it comes back before a ready chest starts another.
+  // Closing the opening finishes it: the next visit offers nothing.
   popups().HideAll();
   RunFor(0.4);
-  StartChest(0);
-  Pass(61);
-  Click(Tile(0));
-  EXPECT_EQ(FrontPopup(), "ChestOpen");
-  EXPECT_EQ(chests().Chests().size(), 1u) << "the ready chest waits in its slot";
+  EXPECT_EQ(ChestOpening::Current(), nullptr);
 }
 
 TEST_F(ChestRow, TheRowFollowsTheChestsOffThePageAndCatchesUpWhenShownAgain) {
