@@ -5,6 +5,7 @@
 #include "chests/ChestManager.h"
 #include "chests/ChestPool.h"
 #include "chests/ChestRecord.h"
+#include "core/EventManager.h"
 #include "core/ShareClass.h"
 #include "data/GameData.h"
 #include "engine/base/Random.h"
@@ -40,6 +41,13 @@ int ChestOpeningView::Remaining() const {
   return static_cast<int>(std::count(handed.begin(), handed.end(), false));
 }
 
+namespace {
+
+// The gems were taken in the opening's save; the balances show it.
+void TellGems() { EventManager::TriggerEvent("GemChange", GameData::Gem()); }
+
+}  // namespace
+
 namespace ChestOpening {
 
 bool BeginFromSlot(const CChest& chest, int gemPrice) {
@@ -59,6 +67,7 @@ bool BeginFromSlot(const CChest& chest, int gemPrice) {
   const int serial = GameData::BeginChestOpening(std::move(opening), gemPrice);
   if (serial == 0) return false;
   row.RemoveOpened(chest, serial);
+  if (gemPrice > 0) TellGems();
   return true;
 }
 
@@ -70,7 +79,9 @@ bool BeginStore(ChestType type) {
   if (GameData::Gem() < price) return false;
   ChestOpeningRecord opening = Draw(type);
   opening.serial = row.Config().openedSerial + 1;
-  return GameData::BeginChestOpening(std::move(opening), price) != 0;
+  if (GameData::BeginChestOpening(std::move(opening), price) == 0) return false;
+  TellGems();
+  return true;
 }
 
 const ChestOpeningView* Current() {
