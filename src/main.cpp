@@ -14,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "core/ComponentSingleton.h"
@@ -148,7 +149,22 @@ int main(int argc, char** argv) {
   app.OnQuit([] { ComponentSingletonState::OnApplicationQuit(); });
   QuitRequest::SetHandler([&app] { app.Quit(); });
   // "expect popup KIND": the front popup of the scene's stack, by kind name.
-  app.SetScriptTextTranslator([](const std::string& text) { return LanguageService::Find(text).value_or(""); });
+  // "expect text KEY" passes on the key's text in the language that is on;
+  // "expect text KEY | A | B" on the key's text with {0}, {1} filled by A, B.
+  app.SetScriptTextTranslator([](const std::string& text) {
+    const std::string separator = " | ";
+    std::size_t at = text.find(separator);
+    if (at == std::string::npos) return LanguageService::Find(text).value_or("");
+    const std::optional<std::string> pattern = LanguageService::Find(text.substr(0, at));
+    if (!pattern) return std::string();
+    std::vector<std::string> args;
+    while (at != std::string::npos) {
+      const std::size_t from = at + separator.size();
+      at = text.find(separator, from);
+      args.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    }
+    return LanguageService::Format(*pattern, args);
+  });
   app.SetScriptCheck("popup", [] {
     const PopupManager* popups = PopupManager::Instance();
     const Popup* front = popups != nullptr ? popups->CurrentPopup() : nullptr;
