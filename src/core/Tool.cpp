@@ -1,6 +1,7 @@
 #include "core/Tool.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "engine/base/Random.h"
@@ -51,3 +52,27 @@ float Tool::NextGaussian() {
 }
 
 float Tool::NextGaussian(float mean, float standard_deviation) { return mean + standard_deviation * NextGaussian(); }
+
+std::string Tool::CountDownString(std::int64_t seconds) {
+  if (seconds < 0) seconds = 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+  return text;
+}
+
+std::string Tool::CountDownString(const engine::DateTime& end, bool& update) {
+  const std::int64_t left = end.ToSeconds() - engine::DeviceTime().Now().ToSeconds();
+  update = left <= 0;
+  return CountDownString(left);
+}
+
+std::string Tool::CountDownString(const engine::DateTime& end) {
+  bool update = false;
+  return CountDownString(end, update);
+}
+
+bool Tool::SameDay(const engine::DateTime& moment) {
+  const engine::DateTime now = engine::DeviceTime().Now();
+  return moment.day == now.day && moment.month == now.month && moment.year == now.year;
+}

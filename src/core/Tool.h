@@ -3,8 +3,11 @@
 // opponent matching. Random draws use the game's one seeded source.
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "engine/base/Vector.h"
+#include "engine/time/DeviceClock.h"
 
 class Tool {
  public:
@@ -45,4 +48,15 @@ class Tool {
     } while (!(s > 0.0f && s < 1.0f));
     return u * std::sqrt(-2.0f * std::log(s) / s);
   }
+
+  // --- Device-clock countdowns
+  // The time from now (the device clock) to `end` as "HH:MM:SS", the hours
+  // counting whole days too; "00:00:00" once it has passed.
+  static std::string CountDownString(const engine::DateTime& end);
+  // The same; `update` is set when no time is left.
+  static std::string CountDownString(const engine::DateTime& end, bool& update);
+  // Seconds as "HH:MM:SS" (hours beyond 99 keep their digits).
+  static std::string CountDownString(std::int64_t seconds);
+  // `moment` falls on today's date of the device clock.
+  static bool SameDay(const engine::DateTime& moment);
 };

@@ -151,6 +151,17 @@ std::vector<std::string> WrapBalanced(std::string_view paragraph, float limit, c
       tooNarrow = middle;
     }
   }
+  // A narrower limit could keep the count only by breaking a word, which
+  // then reads as two: never below the widest word the limit itself holds.
+  float widestWord = 0.0f;
+  for (std::string_view rest = paragraph; !rest.empty();) {
+    const std::size_t end = rest.find(' ');
+    const float wordWidth = width(rest.substr(0, end));
+    if (wordWidth <= limit) widestWord = std::max(widestWord, wordWidth);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  fits = std::max(fits, widestWord);
   std::vector<std::string> narrowest = WrapGreedy(paragraph, fits, width);
   // Greedy lines at that limit are full at the top and leave what remains,
   // often one word, to the last. Among the breaks whose longest line is no

@@ -240,18 +240,18 @@ engine::Routine ChestOpenPopup::Entrance() {
   entering_ = true;
   ShareClass::CloseIO = true;
   co_await engine::Wait(0.5f);
-  // Drops in, squashes and settles; played five times faster than written.
+  // Fades in over a second while it drops in, squashes and settles; the
+  // motion plays five times faster than written (so the fade is written at 5 s).
   auto drop = engine::Sequence::Create();
   drop->Append(engine::DOLocalMove(*chest_, {25, -260}, 0.5f))
       ->Join(engine::DOScale(*chest_, Vector2{0.9f, 1.1f}, 0.5f))
-      ->Join(engine::DOFade(*chest_, 1.0f, 1.0f))
       ->Append(engine::DOLocalMove(*chest_, kChestHome, 0.5f)->SetEase(engine::Ease::InQuad))
       ->Join(engine::DOScale(*chest_, Vector2{1.1f, 0.9f}, 0.5f))
       ->Append(engine::DOScale(*chest_, Vector2{1.0f, 1.0f}, 0.5f)->SetEase(engine::Ease::OutBack))
       ->Join(engine::DOScale(badge_->GetNode(), Vector2{1.0f, 1.0f}, 0.5f)->SetEase(engine::Ease::OutBack))
+      ->Insert(0.0f, engine::DOFade(*chest_, 1.0f, 5.0f))
       ->SetSpeed(5.0f);
   chestMotion_ = drop;
-  co_await engine::Wait(1.5f / 5.0f);
   co_await engine::Wait(1.0f);
   ShareClass::CloseIO = false;
   entering_ = false;
@@ -441,7 +441,9 @@ void ChestOpenPopup::HandOut(int position, const std::string& surplusKey) {
     EventManager::TriggerEvent("FlyGemAnim",
                                EventArgs().Set("gem", reward.count).Set("count", kFlyPictures).Set("start", start));
   } else {
-    openCard_->AnimateProgress(out.cardsBefore, reward.count, 0.3f);
+    // Cards the item could not take came back as gems: the bar counts only
+    // what it kept, as the summary's card will show it.
+    openCard_->AnimateProgress(out.cardsBefore, reward.count - out.surplus, 0.3f);
   }
   if (out.surplus > 0 && out.surplusGems > 0) ShowSurplus(surplusKey, out.surplusGems);
 }

@@ -1,12 +1,12 @@
 #include "ui/chests/ChestTile.h"
 
+#include "core/Tool.h"
 #include "engine/node/Button.h"
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "engine/node/Text.h"
 #include "engine/scene/NodeTweens.h"
 #include "ui/common/ScriptExpand.h"
-#include "ui/widgets/CountdownText.h"
 #include "ui/widgets/UiParts.h"
 
 using engine::Node;
@@ -63,7 +63,7 @@ void Chest::Init(const CChest& chest) {
   if (state == ChestState::Open) {
     background_->SetPath(kWaitingBackground);
     time_->SetActive(true);
-    time_->GetComponent<engine::Text>()->SetText(countdown_text::Format(chest.SecondsLeft()));
+    time_->GetComponent<engine::Text>()->SetText(Tool::CountDownString(chest.SecondsLeft()));
     hint_->SetActive(false);
     openNow_->SetActive(false);
     tip_->SetActive(false);
@@ -94,7 +94,7 @@ bool Chest::RefreshCountdown() {
     if (chest_.State() == ChestState::Claim) ShowReady();
     return false;
   }
-  time_->GetComponent<engine::Text>()->SetText(countdown_text::Format(chest_.SecondsLeft()));
+  time_->GetComponent<engine::Text>()->SetText(Tool::CountDownString(chest_.SecondsLeft()));
   return true;
 }
 

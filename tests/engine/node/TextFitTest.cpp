@@ -97,6 +97,9 @@ TEST(WrapBalanced, MakesTheLongestLineShortestWithTheFewestLines) {
             (Lines{"one two three", "four five", "six seven"}));
   EXPECT_EQ(WrapBalanced("short", 40, width), (Lines{"short"}));
   EXPECT_EQ(WrapBalanced("abcdefghij", 4, width), (Lines{"abcd", "efgh", "ij"}));
+  // Two lines either way, but a narrower limit would keep two only by
+  // breaking the long word ("Abcdefg" / "hij kl"): a word the limit holds stays whole.
+  EXPECT_EQ(WrapBalanced("Abcdefghij kl", 12, width), (Lines{"Abcdefghij", "kl"}));
 }
 
 class FittingLabel : public ::testing::Test {

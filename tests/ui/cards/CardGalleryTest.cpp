@@ -54,7 +54,7 @@ class CardGallery : public CardFixture {
     return {{{Quality::Standard, ItemKind::Coin, 0, 7450}},
             {Item(ItemKind::Striker, 3, 6)},
             {Item(ItemKind::Striker, 7, 4)},
-            {Item(ItemKind::Striker, 5, 9)},
+            {Item(ItemKind::Striker, 12, 9)},  // the longest single word of a name
             {{Quality::Standard, ItemKind::Gem, 0, 14}},
             {Item(ItemKind::Puck, 3, 5)},
             {Item(ItemKind::Board, 5, 2)},

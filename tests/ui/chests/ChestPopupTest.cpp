@@ -147,7 +147,7 @@ TEST_F(ChestPopupTest, ASkipWithFiveHoursLeftLeavesThreeAndAHalfAndThePopupStays
   EXPECT_NEAR(static_cast<double>(chests().Chests()[0].SecondsLeft()), 3.5 * 3600 - 7, 2.0);
   EXPECT_EQ(Label("Skip"), "Skip 1.5h");
   EXPECT_EQ(home().ChestTile(0)->Data(), chests().Chests()[0]) << "the tile shows the shortened wait";
-  EXPECT_EQ(TextAt(Tile(0) + "/Time"), "3h 29m");
+  EXPECT_EQ(TextAt(Tile(0) + "/Time").substr(0, 5), "03:29");
 
   // A "RewardFinish" the popup did not ask for gives nothing.
   const std::int64_t left = chests().Chests()[0].SecondsLeft();

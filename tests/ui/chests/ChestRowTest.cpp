@@ -18,7 +18,7 @@ TEST_F(ChestRow, TilesShowEachChestByItsStateAndCountDownOnTheTick) {
   EXPECT_EQ(PictureAt(Tile(0) + "/Icon"), "Sprites/Chest/Free0");
   EXPECT_EQ(PictureAt(Tile(2) + "/Icon"), "Sprites/Chest/Gold");
   EXPECT_TRUE(Shown(Tile(0) + "/Time"));
-  EXPECT_EQ(TextAt(Tile(0) + "/Time"), "30s");
+  EXPECT_EQ(TextAt(Tile(0) + "/Time"), "00:00:30");
   EXPECT_FALSE(Shown(Tile(0) + "/Hint"));
   EXPECT_FALSE(Shown(Tile(0) + "/Tip"));
   EXPECT_FALSE(Shown(Tile(0) + "/OpenNow"));
@@ -31,7 +31,7 @@ TEST_F(ChestRow, TilesShowEachChestByItsStateAndCountDownOnTheTick) {
   ASSERT_EQ(home().OpeningChests().size(), 1u);
 
   Pass(20);
-  EXPECT_EQ(TextAt(Tile(0) + "/Time"), "10s");
+  EXPECT_EQ(TextAt(Tile(0) + "/Time"), "00:00:10");
   Pass(11);
   EXPECT_FALSE(Shown(Tile(0) + "/Time"));
   EXPECT_FALSE(Shown(Tile(0) + "/Hint"));
