@@ -5,7 +5,6 @@
 #include "chests/ChestManager.h"
 #include "chests/ChestPool.h"
 #include "chests/ChestRecord.h"
-#include "core/EventManager.h"
 #include "core/ShareClass.h"
 #include "data/GameData.h"
 #include "engine/base/Random.h"
@@ -41,13 +40,6 @@ int ChestOpeningView::Remaining() const {
   return static_cast<int>(std::count(handed.begin(), handed.end(), false));
 }
 
-namespace {
-
-// The gems were taken in the opening's save; the balances show it.
-void TellGems() { EventManager::TriggerEvent("GemChange", GameData::Gem()); }
-
-}  // namespace
-
 namespace ChestOpening {
 
 bool BeginFromSlot(const CChest& chest, int gemPrice) {
@@ -67,7 +59,6 @@ bool BeginFromSlot(const CChest& chest, int gemPrice) {
   const int serial = GameData::BeginChestOpening(std::move(opening), gemPrice);
   if (serial == 0) return false;
   row.RemoveOpened(chest, serial);
-  if (gemPrice > 0) TellGems();
   return true;
 }
 
@@ -79,9 +70,7 @@ bool BeginStore(ChestType type) {
   if (GameData::Gem() < price) return false;
   ChestOpeningRecord opening = Draw(type);
   opening.serial = row.Config().openedSerial + 1;
-  if (GameData::BeginChestOpening(std::move(opening), price) == 0) return false;
-  TellGems();
-  return true;
+  return GameData::BeginChestOpening(std::move(opening), price) != 0;
 }
 
 const ChestOpeningView* Current() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/EventManager.h"
 #include "data/GameData.h"
 #include "data/GameDataState.h"
 #include "data/SaturatingInt.h"
@@ -39,6 +40,8 @@ int GameData::BeginChestOpening(ChestOpeningRecord opening, int gemPrice) {
   tree.userData.gem -= gemPrice;
   tree.chestOpening = std::move(opening);
   SaveData();
+  // A payment, like SetGem: the balances show it at once.
+  if (gemPrice > 0) EventManager::TriggerEvent("GemChange", tree.userData.gem);
   return tree.chestOpening->serial;
 }
 
