@@ -138,10 +138,11 @@ void ChestOpenInventory::FlipQuestionCard() {
   questionCard = nullptr;
   card->onWatch = nullptr;
   Node& node = card->GetNode();
+  // The summary's cards are built small: the flip keeps their own size.
   auto flip = engine::Sequence::Create();
-  flip->Append(engine::DOScale(node, Vector2{0.0f, 1.0f}, 0.3f))
+  flip->Append(engine::DOScale(node, Vector2{0.0f, kCardScale}, 0.3f))
       ->AppendCallback([card] { card->ShowInfo(); })
-      ->Append(engine::DOScale(node, Vector2{1.0f, 1.0f}, 0.3f))
+      ->Append(engine::DOScale(node, Vector2{kCardScale, kCardScale}, 0.3f))
       ->SetLink(node.LifeToken());
 }
 
