@@ -11,6 +11,16 @@
 //   BM_ScreenFrame/Store_idle       frames redraw what lies under it)
 //   BM_ScreenFrame/StoreOffer_full  a chest's offer over the store page
 //   BM_ScreenFrame/StoreOffer_idle
+//   BM_ScreenFrame/ChestPopup_full  the home page's 1-minute chest tapped:
+//   BM_ScreenFrame/ChestPopup_idle  its popup over the home page
+//   BM_ScreenFrame/ChestOpenRest_full  the chest opening (opened for a gem)
+//   BM_ScreenFrame/ChestOpenRest_idle  between two cards: the card shown,
+//                                      the halo turning, the light pulsing
+//   BM_ScreenFrame/ChestSummary_full   the summary once every card is out
+//   BM_ScreenFrame/ChestSummary_idle
+//   BM_ChestReveal/full     a card's reveal, tap to rest (the card turning
+//   BM_ChestReveal/idle     and growing, the lid's flash, sparks, the halo
+//                           swelling), per frame, drawn whole or as it changes
 //   BM_ScreenFrame/PracticeSettings_full  the settings popup over the practice
 //   BM_ScreenFrame/PracticeSettings_idle  table (the back key): the dimming mask
 //                                         and a popup over a whole table
@@ -72,6 +82,22 @@ const Screen kStore{"Home", "wait 3\nexpect scene Home\nclick Canvas/TabBar/Tab2
 const Screen kStoreOffer{"Home",
                          "wait 3\nexpect scene Home\nclick Canvas/TabBar/Tab2\nwait 1\n"
                          "click Canvas/Pages/StorePage/Chests/Gold/Flag\nwait 1\nexpect popup StoreChest\n"};
+
+// The home page's second chest (a 1-minute chest), its popup, and the
+// opening it leads to when paid for with a gem: at rest on its first card,
+// once the card a tap brings has settled (BM_ChestReveal times that tap),
+// and the summary after the last card.
+#define CARROM_CHEST_POPUP "wait 3\nexpect scene Home\nclick Canvas/Pages/HomePage/Chests/Slot1/Chest\nwait 0.5\n"
+#define CARROM_CHEST_OPENED CARROM_CHEST_POPUP "click Canvas/PopupRoot/Chest/Panel/Gem\nwait 0.3\nexpect popup ChestOpen\nwait 3\n"
+#define CARROM_CHEST_TAP "click Canvas/PopupRoot/ChestOpen/Chest\nwait 3.5\n"
+const Screen kChestPopup{"Home", CARROM_CHEST_POPUP "expect popup Chest\n"};
+const Screen kChestOpenFirstCard{"Home", CARROM_CHEST_OPENED "expect text Tap the chest\n"};
+const Screen kChestOpenRest{"Home", CARROM_CHEST_OPENED CARROM_CHEST_TAP "expect text Tap the chest\n"};
+const Screen kChestSummary{"Home", CARROM_CHEST_OPENED CARROM_CHEST_TAP CARROM_CHEST_TAP CARROM_CHEST_TAP
+                                       CARROM_CHEST_TAP "expect text Back\n"};
+#undef CARROM_CHEST_TAP
+#undef CARROM_CHEST_OPENED
+#undef CARROM_CHEST_POPUP
 
 // The back key on the practice table opens its settings.
 const Screen kPracticeTable{"Practice", "wait 1\nexpect scene Practice\n"};
@@ -169,6 +195,24 @@ BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_redrawn, kGameResult, Frames::Redra
 BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_idle, kGameResult, Frames::Idle)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, ChestPopup_full, kChestPopup, Frames::Full)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, ChestPopup_idle, kChestPopup, Frames::Idle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, ChestOpenRest_full, kChestOpenRest, Frames::Full)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, ChestOpenRest_idle, kChestOpenRest, Frames::Idle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, ChestSummary_full, kChestSummary, Frames::Full)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, ChestSummary_idle, kChestSummary, Frames::Idle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 BENCHMARK_CAPTURE(BM_ScreenFrame, PracticeSettings_full, kPracticeSettings, Frames::Full)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
@@ -208,6 +252,37 @@ void BM_PopupMotion(benchmark::State& state, bool keep) {
   }
   state.counters["cpu_ms"] = seconds * 1e3 / static_cast<double>(state.iterations() * 2 * kHalf);
 }
+// One iteration: the opening at rest on its first card, built afresh (the
+// figure leaves that out: cpu_ms is the frames' alone), then the tap on the chest and the next card's reveal, 1.5 s of
+// frames.
+void BM_ChestReveal(benchmark::State& state, Frames frames) {
+  constexpr int kRevealFrames = 90;
+  double seconds = 0.0;
+  long long count = 0;
+  for (auto _ : state) {
+    ScreenRun run(kChestOpenFirstCard);
+    if (!run.note.empty()) {
+      state.SkipWithError(run.note.c_str());
+      break;
+    }
+    const auto tap = engine::ParseScript("click Canvas/PopupRoot/ChestOpen/Chest\n");
+    if (!tap.Ok() || run.App().Run(&tap.commands) != 0) {
+      state.SkipWithError("the chest opening did not take the tap");
+      break;
+    }
+    const double start = CpuSeconds();
+    for (int i = 0; i < kRevealFrames; ++i) {
+      if (frames == Frames::Full) run.Renderer().Invalidate();
+      run.App().Frame(kFrame);
+    }
+    seconds += CpuSeconds() - start;
+    count += kRevealFrames;
+  }
+  if (count > 0) state.counters["cpu_ms"] = seconds * 1e3 / static_cast<double>(count);
+}
+BENCHMARK_CAPTURE(BM_ChestReveal, full, Frames::Full)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK_CAPTURE(BM_ChestReveal, idle, Frames::Idle)->Unit(benchmark::kMillisecond)->Iterations(4);
+
 BENCHMARK_CAPTURE(BM_PopupMotion, kept, true)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(BM_PopupMotion, redrawn, false)->Unit(benchmark::kMillisecond)->Iterations(20);
 
