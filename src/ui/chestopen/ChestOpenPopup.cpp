@@ -21,6 +21,7 @@
 #include "ui/chestopen/ChestOpenCount.h"
 #include "ui/chestopen/ChestOpenInventory.h"
 #include "ui/chestopen/RewardCard.h"
+#include "ui/chests/ChestLook.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/widgets/UiParts.h"
 
@@ -42,16 +43,6 @@ constexpr float kSurplusRevealY = 730.0f;
 // chests hide no card, so the two never meet).
 constexpr float kSurplusSummaryY = -570.0f;
 
-bool StoreChest(ChestType chest) {
-  return chest == ChestType::Tree || chest == ChestType::Silver || chest == ChestType::Gold;
-}
-
-std::string ChestSprite(ChestType chest, bool open) {
-  static const char* const names[] = {"Free0", "Free1", "Free2", "Tree", "Silver", "Gold"};
-  const int index = std::clamp(static_cast<int>(chest), 0, 5);
-  return std::string("Sprites/Chest/") + names[index] + (open ? " Open" : "");
-}
-
 engine::Vector3 WorldPoint(const Node& node) {
   const Vector2 at = node.WorldPosition();
   return {at.x, at.y, 0.0f};
@@ -60,7 +51,7 @@ engine::Vector3 WorldPoint(const Node& node) {
 }  // namespace
 
 int ChestOpenPopup::ChestPrice(ChestType chest) {
-  return StoreChest(chest) ? ShareClass::ChestPrice[static_cast<std::size_t>(chest)] : 10;
+  return chest_look::IsStoreChest(chest) ? ShareClass::ChestPrice[static_cast<std::size_t>(chest)] : 10;
 }
 
 // --- building
@@ -85,7 +76,7 @@ Popup& ChestOpenPopup::Build(Node& parent) {
 
   Node& chest = root.AddChild("Chest");
   chest.SetSize(kChestSize);
-  popup.chestImage_ = &chest.AddComponent<engine::Image>(ChestSprite(ChestType::Free0, false));
+  popup.chestImage_ = &chest.AddComponent<engine::Image>(chest_look::Picture(ChestType::Free0, false));
   chest.AddComponent<engine::Button>().onClick.AddListener([&popup] { popup.OnChestClick(); });
   popup.chest_ = &chest;
   popup.badge_ = &ChestOpenCount::Build(chest, {150, 150});
@@ -323,7 +314,7 @@ void ChestOpenPopup::NormalSpeed() {
 
 // --- a reveal
 
-void ChestOpenPopup::ChestPicture(bool open) { chestImage_->SetPath(ChestSprite(type, open)); }
+void ChestOpenPopup::ChestPicture(bool open) { chestImage_->SetPath(chest_look::Picture(type, open)); }
 
 void ChestOpenPopup::StopCardMotions() {
   for (auto& tween : cardMotions_)
@@ -533,7 +524,7 @@ engine::Routine ChestOpenPopup::Ending() {
     Node* plate = surplus_;
     surplusFade_ = engine::DOFade(*surplus_, 0.0f, 0.3f)->OnComplete([plate] { plate->SetActive(false); });
   }
-  inventory_->ShowPanel(StoreChest(type));
+  inventory_->ShowPanel(chest_look::IsStoreChest(type));
   co_await engine::Wait(ChestOpenInventory::kFillDelay);
 
   // In the order they were revealed: the last entry first.
@@ -548,7 +539,7 @@ engine::Routine ChestOpenPopup::Ending() {
 // --- one more
 
 void ChestOpenPopup::OnOneMoreBtnClick() {
-  if (!SummaryShown() || !StoreChest(type)) return;
+  if (!SummaryShown() || !chest_look::IsStoreChest(type)) return;
   PopupManager* manager = Manager();
   if (GameData::Gem() < chestPrice) {
     if (manager != nullptr) manager->Show(PopupType::GemNotEnough);

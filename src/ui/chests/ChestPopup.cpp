@@ -13,6 +13,7 @@
 #include "engine/node/Text.h"
 #include "ui/AppServices.h"
 #include "ui/chestopen/ChestOpenPopup.h"
+#include "ui/chests/ChestLook.h"
 #include "ui/chests/ChestTile.h"
 #include "ui/chests/PopupPlacement.h"
 #include "ui/popup/PopupManager.h"
@@ -27,21 +28,6 @@ Chest* nextTarget = nullptr;
 // The target is checked against its node's life, so a target set for a
 // show that never came is never used once its scene is gone.
 std::weak_ptr<void> nextTargetLife;
-
-struct Contents {
-  const char* coins;
-  const char* gems;  // nullptr: match chests hold none
-  int cardsLow, cardsHigh;
-};
-
-Contents ContentsOf(ChestType type) {
-  switch (type) {
-    case ChestType::Tree: return {"x6000-8000", "x12-15", 30, 36};
-    case ChestType::Silver: return {"x12000-16000", "x28-35", 56, 68};
-    case ChestType::Gold: return {"x38000-45000", "x76-90", 114, 122};
-    default: return {"x55-70", nullptr, 4, 6};
-  }
-}
 
 std::string Clock(const CTime& length) {
   char text[32];
@@ -72,15 +58,6 @@ engine::Button& IconButton(Node& panel, const char* name, const char* icon, cons
 }
 
 }  // namespace
-
-const char* ChestPopup::TitleKey(ChestType type) {
-  switch (type) {
-    case ChestType::Tree: return "Profession Chest";
-    case ChestType::Silver: return "Grandmaster Chest";
-    case ChestType::Gold: return "Legendary Chest";
-    default: return "Wooden Chest";
-  }
-}
 
 Popup& ChestPopup::Build(Node& parent) {
   Node& anchor = parent.AddChild("Chest");
@@ -198,9 +175,9 @@ void ChestPopup::Place() {
 }
 
 void ChestPopup::Fill() {
-  app_services::BindText(*panel_->Find("Title")->GetComponent<engine::Text>(), TitleKey(chest_.type));
-  panel_->Find("Icon")->GetComponent<engine::Image>()->SetPath(Chest::Picture(chest_.type));
-  const Contents contents = ContentsOf(chest_.type);
+  app_services::BindText(*panel_->Find("Title")->GetComponent<engine::Text>(), chest_look::NameKey(chest_.type));
+  panel_->Find("Icon")->GetComponent<engine::Image>()->SetPath(chest_look::Picture(chest_.type));
+  const chest_look::Contents contents = chest_look::ContentsOf(chest_.type);
   panel_->Find("Coins/Text")->GetComponent<engine::Text>()->SetText(contents.coins);
   Node& gems = *panel_->Find("Gems");
   gems.SetActive(contents.gems != nullptr);

@@ -40,9 +40,6 @@ class ChestPopup : public Popup {
   // The tile the next Show is for (the chest tile's click sets it).
   static void SetTarget(Chest* tile);
 
-  // The localisation key of a chest's title.
-  static const char* TitleKey(ChestType type);
-
   void Show() override;
   void Recover() override;
 

@@ -6,6 +6,7 @@
 #include "engine/node/Node.h"
 #include "engine/node/Text.h"
 #include "engine/scene/NodeTweens.h"
+#include "ui/chests/ChestLook.h"
 #include "ui/common/ScriptExpand.h"
 #include "ui/widgets/UiParts.h"
 
@@ -15,18 +16,6 @@ namespace {
 constexpr const char* kWaitingBackground = "Sprites/ChestSlot/Open";
 constexpr const char* kReadyBackground = "Sprites/ChestSlot/Ready";
 }  // namespace
-
-const char* Chest::Picture(ChestType type) {
-  switch (type) {
-    case ChestType::Free0: return "Sprites/Chest/Free0";
-    case ChestType::Free1: return "Sprites/Chest/Free1";
-    case ChestType::Free2: return "Sprites/Chest/Free2";
-    case ChestType::Tree: return "Sprites/Chest/Tree";
-    case ChestType::Silver: return "Sprites/Chest/Silver";
-    case ChestType::Gold: return "Sprites/Chest/Gold";
-  }
-  return "Sprites/Chest/Free0";
-}
 
 Chest& Chest::Build(Node& slot) {
   Node& tile = slot.AddChild("Chest");
@@ -58,7 +47,7 @@ void Chest::Awake() {
 
 void Chest::Init(const CChest& chest) {
   chest_ = chest;
-  icon_->SetPath(Picture(chest.type));
+  icon_->SetPath(chest_look::Picture(chest.type));
   const ChestState state = chest.State();
   if (state == ChestState::Open) {
     background_->SetPath(kWaitingBackground);

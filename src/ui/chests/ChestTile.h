@@ -28,7 +28,6 @@ class Chest : public engine::Behaviour {
 
   // The tile "Chest" inside `slot`.
   static Chest& Build(engine::Node& slot);
-  static const char* Picture(ChestType type);
 
   // Shows `chest` in the state it is in now.
   void Init(const CChest& chest);

@@ -17,6 +17,7 @@
 #include "game/hud/HudBuild.h"
 #include "ui/AppServices.h"
 #include "ui/QuitRequest.h"
+#include "ui/chests/ChestLook.h"
 #include "ui/common/GUIBezierPathTool.h"
 #include "ui/common/PathMotion.h"
 #include "ui/popup/PopupManager.h"
@@ -40,12 +41,6 @@ namespace {
 // screen (it is shown there and lives only in memory).
 bool gDecided = false;
 bool gOpponentExpDue = false;
-
-std::string ChestPicture(ChestType type) {
-  static const char* const names[] = {"Free0", "Free1", "Free2", "Tree", "Silver", "Gold"};
-  const int index = std::clamp(static_cast<int>(type), 0, 5);
-  return std::string("Sprites/Chest/") + names[index];
-}
 
 // Whole seconds from 4 to 7.
 float AnswerDelay() { return static_cast<float>(engine::GameRandom().Range(4, 8)); }
@@ -218,8 +213,8 @@ void ClearPopup::SetUp() {
   playerAsked_ = false;
   rematching_ = false;
   if (win) {
-    rewardChest_->SetPath(ChestPicture(cChest.type));
-    flyChest_->GetComponent<engine::Image>()->SetPath(ChestPicture(cChest.type));
+    rewardChest_->SetPath(chest_look::Picture(cChest.type));
+    flyChest_->GetComponent<engine::Image>()->SetPath(chest_look::Picture(cChest.type));
   }
   winTitle_->SetActive(win);
   rays_->SetActive(win);

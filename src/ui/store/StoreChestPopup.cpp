@@ -6,6 +6,7 @@
 #include "engine/node/Node.h"
 #include "engine/node/Text.h"
 #include "ui/AppServices.h"
+#include "ui/chests/ChestLook.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popups/PopupWidgets.h"
 #include "ui/store/StoreChestPurchase.h"
@@ -15,20 +16,8 @@ using engine::Node;
 
 namespace {
 
-// What each store chest holds, as the offer shows it: Tree, Silver, Gold.
-struct Offer {
-  const char* picture;
-  const char* title;
-  const char* coins;
-  const char* gems;
-  int cardsFrom, cardsBelow;
-  int superior;
-};
-const Offer kOffers[] = {
-    {"Sprites/Chest/Tree", "Profession Chest", "x6000-8000", "x12-15", 30, 36, 8},
-    {"Sprites/Chest/Silver", "Grandmaster Chest", "x12000-16000", "x28-35", 56, 68, 20},
-    {"Sprites/Chest/Gold", "Legendary Chest", "x38000-45000", "x76-90", 114, 122, 50},
-};
+// The superior cards each store chest promises: Tree, Silver, Gold.
+constexpr int kSuperiorCards[] = {8, 20, 50};
 
 engine::Text& Row(Node& panel, const char* name, const char* icon, float y, engine::Vector2 iconSize) {
   Node& row = panel.AddChild(name);
@@ -85,13 +74,15 @@ StoreChestPopup* StoreChestPopup::Open(ChestType type) {
 void StoreChestPopup::Init(ChestType type) {
   if (!store_chest::IsSold(type)) return;
   type_ = type;
-  const Offer& offer = kOffers[static_cast<int>(type) - static_cast<int>(ChestType::Tree)];
-  chest_->SetPath(offer.picture);
-  app_services::BindText(*title_, offer.title);
-  coins_->SetText(offer.coins);
-  gems_->SetText(offer.gems);
-  app_services::BindText(*cards_, "ChestCard", {std::to_string(offer.cardsFrom), std::to_string(offer.cardsBelow)});
-  app_services::BindText(*superior_, "x{0} Rare", {std::to_string(offer.superior)});
+  const chest_look::Contents contents = chest_look::ContentsOf(type);
+  const int superior = kSuperiorCards[static_cast<int>(type) - static_cast<int>(ChestType::Tree)];
+  chest_->SetPath(chest_look::Picture(type));
+  app_services::BindText(*title_, chest_look::NameKey(type));
+  coins_->SetText(contents.coins);
+  gems_->SetText(contents.gems);
+  app_services::BindText(*cards_, "ChestCard",
+                         {std::to_string(contents.cardsLow), std::to_string(contents.cardsHigh)});
+  app_services::BindText(*superior_, "x{0} Rare", {std::to_string(superior)});
   price_->SetText(std::to_string(store_chest::Price(type)));
 }
 

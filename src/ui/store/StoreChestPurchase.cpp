@@ -4,12 +4,13 @@
 #include "core/ShareClass.h"
 #include "data/GameData.h"
 #include "engine/base/Log.h"
+#include "ui/chests/ChestLook.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/chestopen/ChestOpenPopup.h"
 
 namespace store_chest {
 
-bool IsSold(ChestType type) { return type == ChestType::Tree || type == ChestType::Silver || type == ChestType::Gold; }
+bool IsSold(ChestType type) { return chest_look::IsStoreChest(type); }
 
 int Price(ChestType type) {
   return IsSold(type) ? ShareClass::ChestPrice[static_cast<std::size_t>(type)] : 0;
