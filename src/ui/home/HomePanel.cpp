@@ -20,11 +20,9 @@
 #include "ui/chests/ChestSlotTile.h"
 #include "ui/chests/ChestTile.h"
 #include "ui/chests/SlotPopup.h"
-#include "ui/home/ChestRowSource.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popups/ComingSoon.h"
 #include "ui/popups/RatePopup.h"
-#include "ui/widgets/CountdownText.h"
 #include "ui/widgets/UiParts.h"
 
 using engine::Node;
@@ -331,7 +329,7 @@ void HomePanel::OnAddChestBtnClick() {
   const ChestType kinds[] = {ChestType::Tree, ChestType::Silver, ChestType::Gold};
   const ChestType kind = kinds[engine::GameRandom().Range(0, 3)];
   // A full row takes no chest; the row shows an added one by "AddChest".
-  chest_row::AddTestChest(kind);
+  if (!ChestManager::Instance().IsFullChest()) GameData::AddChest(kind);
 }
 
 void HomePanel::OnAddCoinBtnClick() {
