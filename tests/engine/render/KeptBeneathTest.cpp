@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "../assets/TempAssetsDir.h"
+#include "QuadImage.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {
@@ -14,15 +15,8 @@ namespace {
 
 using testing::PixelAt;
 using testing::TempAssetsDir;
+using testing::Quad;
 
-DrawImage Quad(const std::string& path, Vector2 center, float side, Color tint = Color::White()) {
-  DrawImage image;
-  image.path = path;
-  image.center = center;
-  image.size = {side, side};
-  image.tint = tint;
-  return image;
-}
 
 DrawText Label(const std::string& text, Rect box) {
   DrawText label;

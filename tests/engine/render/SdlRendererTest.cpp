@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "../assets/TempAssetsDir.h"
+#include "QuadImage.h"
 
 namespace engine {
 namespace {
@@ -13,15 +14,8 @@ namespace {
 using testing::LogCatcher;
 using testing::PixelAt;
 using testing::TempAssetsDir;
+using testing::Quad;
 
-DrawImage Quad(const std::string& path, Vector2 center, float side, Color tint = Color::White()) {
-  DrawImage image;
-  image.path = path;
-  image.center = center;
-  image.size = {side, side};
-  image.tint = tint;
-  return image;
-}
 
 // Channels compared with a little room for filtering at edges.
 bool Near(std::uint32_t actual, std::uint32_t expected, int tolerance = 12) {
