@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ui_pictures import lin, rad, shade, star, svg, write  # noqa: E402
+from ui_pictures import lin, padlock, rad, shade, star, svg, write  # noqa: E402
 
 W, H = 520, 700
 BRASS = ("#ffe39a", "#d9a743", "#b7842c")
@@ -147,20 +147,6 @@ def info_panel():
                       'stroke="#d9a743" stroke-opacity="0.5" stroke-width="3"/>' % (w - 4, h - 4)])
 
 
-def lock():
-    defs = [lin("brass", 0, 50, 0, 120, [(0, "#ffe39a"), (0.5, "#e0ad4a"), (1, "#9a6412")]),
-            lin("steel", 0, 8, 0, 64, [(0, "#eef2f5"), (1, "#7b838c")])]
-    return svg(128, 128, [
-        '<ellipse cx="66" cy="120" rx="38" ry="6" fill="#000" fill-opacity="0.3"/>',
-        '<path d="M36 62 V42 C36 22 50 10 64 10 C78 10 92 22 92 42 V62" fill="none" stroke="#4a5058" stroke-width="18"/>',
-        '<path d="M36 62 V42 C36 22 50 10 64 10 C78 10 92 22 92 42 V62" fill="none" stroke="url(#steel)" '
-        'stroke-width="12"/>',
-        '<rect x="20" y="54" width="88" height="62" rx="12" fill="url(#brass)" stroke="#7a4f12" stroke-width="4"/>',
-        '<path d="M28 64 H98" stroke="#fff" stroke-opacity="0.5" stroke-width="4" stroke-linecap="round"/>',
-        '<path d="M64 74 m-8 0 a8 8 0 1 1 16 0 l-3 6 v14 h-10 v-14 Z" fill="#3d1a09"/>',
-    ], defs)
-
-
 def bar(w, h, colours, track=False):
     r = h / 2
     if track:
@@ -256,7 +242,7 @@ def main():
     write(root, "Sprites/Card/Back", back())
     write(root, "Sprites/Card/Question", question())
     write(root, "Sprites/Card/InfoPanel", info_panel())
-    write(root, "Sprites/Card/Lock", lock())
+    write(root, "Sprites/Card/Lock", padlock())
     write(root, "Sprites/Card/ProgressTrack", bar(420, 48, None, track=True))
     write(root, "Sprites/Card/ProgressFill", bar(420, 48, ("#7be07b", "#2f9a3a")))
     write(root, "Sprites/Card/ProgressFull", bar(420, 48, ("#ffe08a", "#d9981e")))
