@@ -50,6 +50,14 @@ engine::Vector3 WorldPoint(const Node& node) {
 
 }  // namespace
 
+bool ChestOpenPopup::ShowOpening() {
+  const ChestOpeningView* opening = ChestOpening::Current();
+  PopupManager* popups = PopupManager::Instance();
+  if (opening == nullptr || popups == nullptr) return false;
+  type = opening->type;
+  return popups->Show(PopupType::ChestOpen) != nullptr;
+}
+
 int ChestOpenPopup::ChestPrice(ChestType chest) {
   return chest_look::IsStoreChest(chest) ? ShareClass::ChestPrice[static_cast<std::size_t>(chest)] : 10;
 }

@@ -50,6 +50,9 @@ class ChestOpenPopup : public Popup {
   // The kind of chest being opened (from the recorded opening).
   static ChestType type;
   static Popup& Build(engine::Node& parent);
+  // Shows the opening in progress (just begun, or left unfinished by a
+  // kill) over the current scene; false when there is none to show.
+  static bool ShowOpening();
   // Gems for one more chest of `chest`'s kind: the store's price, 10 otherwise.
   static int ChestPrice(ChestType chest);
 

@@ -288,6 +288,5 @@ void ChestPopup::BeginOpening(int gems) {
   }
   // The tile went with its chest; the popup closes over the opening.
   Hide();
-  ChestOpenPopup::type = ChestOpening::Current()->type;
-  PopupManager::Instance()->Show(PopupType::ChestOpen);
+  ChestOpenPopup::ShowOpening();
 }

@@ -279,10 +279,8 @@ void HomePanel::OnChestClick(Chest& tile) {
   const CChest chest = tile.Data();
   if (chest.State() == ChestState::Claim) {
     // An opening left unfinished is shown (to be finished) before another starts.
-    if (ChestOpening::BeginFromSlot(chest, 0) || ChestOpening::Current() != nullptr) {
-      ChestOpenPopup::type = ChestOpening::Current()->type;
-      popups->Show(PopupType::ChestOpen);
-    }
+    ChestOpening::BeginFromSlot(chest, 0);
+    ChestOpenPopup::ShowOpening();
     return;
   }
   if (OpenChestPopup() != nullptr) return;
@@ -307,11 +305,7 @@ void HomePanel::OnSlotClick(ChestSlot& slot) {
   popups->Show(PopupType::Slot);
 }
 
-bool HomePanel::OfferWaitingChest() {
-  PopupManager* popups = PopupManager::Instance();
-  if (popups == nullptr || ChestOpening::Current() == nullptr) return false;
-  return popups->Show(PopupType::ChestOpen) != nullptr;
-}
+bool HomePanel::OfferWaitingChest() { return ChestOpenPopup::ShowOpening(); }
 
 void HomePanel::ShowPopup() {
   if (!firstShow_) return;

@@ -23,17 +23,12 @@ bool Buy(ChestType type) {
     engine::LogWarning("store: no popups in this scene to open a chest with");
     return false;
   }
-  if (const ChestOpeningView* unfinished = ChestOpening::Current()) {
-    ChestOpenPopup::type = unfinished->type;
-    popups->Show(PopupType::ChestOpen);
-    return false;
-  }
+  if (ChestOpenPopup::ShowOpening()) return false;  // an unfinished opening comes first
   if (GameData::Gem() < Price(type) || !ChestOpening::BeginStore(type)) {
     popups->Show(PopupType::GemNotEnough);
     return false;
   }
-  ChestOpenPopup::type = type;
-  popups->Show(PopupType::ChestOpen);
+  ChestOpenPopup::ShowOpening();
   return true;
 }
 
