@@ -22,6 +22,7 @@
 #include "data/SaveRecords.h"
 #include "data/StaticConfig.h"
 #include "data/UserNameText.h"
+#include "engine/time/DeviceClock.h"
 
 namespace engine {
 class FileSystem;
@@ -174,6 +175,33 @@ class GameData {
   static void FinishChestOpening();
   // The last chest a won match put into the slot row, or null.
   static const ChestAwardRecord* LastChestAward();
+
+  // --- Free rewards: the free-coin ladder, the daily free pack and the coin
+  // shortage's video (GameDataFreeReward.cpp). The goods and the record of
+  // them move in one save: freeReward in data.json names the last reward
+  // handed out, so a preference entry written after it (the ladder's state,
+  // "DailyFreePack") can be brought up to date at the next start when a kill
+  // came between the two writes.
+  // Adds `coins` and `gems` silently (each stops at the int limit) and
+  // records the reward as given by `source` at `when`; returns its serial
+  // (at least 1, above the last one). 0, with nothing changed, for a
+  // negative amount or an empty source.
+  static int GrantFreeReward(const std::string& source, int coins, int gems, const engine::DateTime& when);
+  // The last free reward handed out, or null.
+  static const FreeRewardRecord* LastFreeReward();
+
+  // --- Profile purchases (GameDataProfile.cpp): the gems and what they buy
+  // move in one save; the events of the setters follow it. Each returns
+  // false, with nothing changed, when the gems fall short, the price is
+  // negative, the index lies outside the list or the item is owned already.
+  // Owns avatar (frame) `index` and makes it the current one: "GemChange",
+  // then "AvatarChange" ("FrameChange").
+  static bool UnlockAvatarForGems(int index, int price);
+  static bool UnlockFrameForGems(int index, int price);
+  // Renames the player for `price` gems (0 for the free first rename):
+  // "GemChange" when gems were taken. False, with nothing changed, also for
+  // a name of fewer than 2 characters or equal to the current one.
+  static bool RenameForGems(const std::string& name, int price);
 
   // --- Catalogue lookups; kinds as in ItemKind. Pointers are null for
   // coins, gems and indices outside the lists.

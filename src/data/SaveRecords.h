@@ -91,6 +91,19 @@ struct ChestAwardRecord {
   bool operator==(const ChestAwardRecord&) const = default;
 };
 
+// The last free reward handed out (the free-coin ladder, the daily free
+// pack, the coin shortage's video), under its serial (see
+// GameData::GrantFreeReward).
+struct FreeRewardRecord {
+  int serial = 0;
+  std::string source;                    // who gave it, e.g. "FreeCoin2", "DailyFreePack"
+  std::string time = "0001-01-01T00:00:00";  // device time it was given
+  int coins = 0;
+  int gems = 0;
+
+  bool operator==(const FreeRewardRecord&) const = default;
+};
+
 struct Data {
   UserInfo userInfo;
   UserData userData;
@@ -99,6 +112,7 @@ struct Data {
   // Present only while a chest is being opened.
   std::optional<ChestOpeningRecord> chestOpening;
   std::optional<ChestAwardRecord> chestAward;
+  std::optional<FreeRewardRecord> freeReward;
 
   bool operator==(const Data&) const = default;
 };
