@@ -104,6 +104,15 @@ bool ChestManager::ReconcileWithSaveFile() {
     config_.openedSerial = opening->serial;
     changed = true;
   }
+  // A slot paid for whose unlocking the row never stored.
+  for (const int index : GameData::BoughtChestSlots()) {
+    if (index < 0 || index >= kSlotCount) continue;
+    CChestSlot& slot = config_.slots[static_cast<std::size_t>(index)];
+    if (slot.unlock) continue;
+    slot.unlock = true;
+    engine::LogInfo("chests: the slot bought just before the game stopped is open");
+    changed = true;
+  }
   // An award saved with its counters that the row never stored.
   if (const ChestAwardRecord* award = GameData::LastChestAward();
       award != nullptr && award->serial > config_.awardedSerial) {
@@ -205,6 +214,15 @@ void ChestManager::UnlockSlot(int index) {
   config_.slots[static_cast<std::size_t>(index)].unlock = true;
   EventManager::TriggerEvent("UnlockSlot", index);
   SaveData();
+}
+
+bool ChestManager::BuySlot(int index, int price) {
+  if (index < 0 || index >= kSlotCount || config_.slots[static_cast<std::size_t>(index)].unlock) return false;
+  // The payment first, recorded with the slot: a kill before the row's
+  // write leaves a bought slot that the next start opens.
+  if (!GameData::BuyChestSlot(index, price)) return false;
+  UnlockSlot(index);
+  return true;
 }
 
 void ChestManager::SaveData() { engine::Prefs().SetString(kSaveKey, ToJson(config_)); }

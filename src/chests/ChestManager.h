@@ -11,7 +11,8 @@
 // The row and the save file are two files, so a chest that moves between
 // them (an award into the row, an opening out of it) is tied by a serial
 // number: the save file's record carries it and the row records the last
-// one it has acted on. Construction (the first use in a run) finishes a
+// one it has acted on; a slot bought with gems is recorded in the save file
+// with its payment. Construction (the first use in a run) finishes a
 // move that a kill cut between the two writes, and brings back a wait that
 // a clock set back has pushed further away than its own length.
 
@@ -40,6 +41,11 @@ class ChestManager {
   void Skip(const CChest& chest);
   void Remove(const CChest& chest);
   void UnlockSlot(int index);
+  // Buys locked slot `index` for `price` gems: the gems and the record of
+  // the purchase in one save of the player's data, then the row unlocks it.
+  // False, with nothing changed, when the slot is open already, there is no
+  // such slot, the price is negative or the gems fall short.
+  bool BuySlot(int index, int price);
   void SaveData();
   // A chest whose opening is recorded under `serial` leaves the row: one
   // write that removes it and records the serial, then "RemoveChest".

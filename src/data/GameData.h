@@ -119,9 +119,10 @@ class GameData {
   // pot in play is part of the saved data, so a game killed at any moment
   // neither loses a payout that was made nor makes one twice.
   // Entering a match for `pot` (both fees): the player's fee, pot / 2, is
-  // taken (the balance stops at 0), `exp` is granted, and the pot is in play
-  // until the match is settled or forfeited. "CoinChange" follows the save.
-  static void EnterStakedMatch(int pot, int exp);
+  // taken, `exp` is granted, and the pot is in play until the match is
+  // settled or forfeited. "CoinChange" follows the save. False, with nothing
+  // changed, when the coins fall short of the fee or the pot is negative.
+  static bool EnterStakedMatch(int pot, int exp);
   // The pot in play, 0 when no staked match is.
   static int StakeInPlay();
   struct Settlement {
@@ -175,6 +176,14 @@ class GameData {
   static void FinishChestOpening();
   // The last chest a won match put into the slot row, or null.
   static const ChestAwardRecord* LastChestAward();
+  // Takes `price` gems for slot `index` of the slot row and records the
+  // slot as bought, in one save ("GemChange" follows). The row unlocks it
+  // (chests/ChestManager::BuySlot) and, after a kill between the two
+  // writes, at its next start. False, with nothing changed, for a negative
+  // price, an index outside the row, a slot bought before or too few gems.
+  static bool BuyChestSlot(int index, int price);
+  // The slots bought so far.
+  static const std::vector<int>& BoughtChestSlots();
 
   // --- Free rewards: the free-coin ladder, the daily free pack and the coin
   // shortage's video (GameDataFreeReward.cpp). The goods and the record of
@@ -260,7 +269,8 @@ class GameData {
   // or the level without the coins. Defined in GameDataUpgrade.cpp.
   // Takes `price` coins and raises striker `index` one level (its next
   // property), then "CoinChange" with the new balance. False, with nothing
-  // changed, when the coins or the striker's cards fall short, or there is
+  // changed, when the coins or the striker's cards fall short, every
+  // property is at its maximum already, the price is negative or there is
   // no such striker.
   static bool UpgradeForCoins(int index, int price);
 

@@ -8,6 +8,7 @@
 #include "data/GameData.h"
 #include "data/GameDataState.h"
 #include "data/SaturatingInt.h"
+#include "engine/base/Log.h"
 
 using game_data_detail::GetState;
 
@@ -77,3 +78,22 @@ const ChestAwardRecord* GameData::LastChestAward() {
   const auto& award = data().chestAward;
   return award ? &*award : nullptr;
 }
+
+bool GameData::BuyChestSlot(int index, int price) {
+  constexpr int kSlotRowLength = 7;
+  Data& tree = data();
+  std::vector<int>& bought = tree.stats.boughtSlots;
+  if (index < 0 || index >= kSlotRowLength) {
+    engine::LogWarning("BuyChestSlot: the slot row has no slot " + std::to_string(index));
+    return false;
+  }
+  if (price < 0 || tree.userData.gem < price) return false;
+  if (std::find(bought.begin(), bought.end(), index) != bought.end()) return false;
+  tree.userData.gem -= price;
+  bought.push_back(index);
+  SaveData();
+  EventManager::TriggerEvent("GemChange", tree.userData.gem);
+  return true;
+}
+
+const std::vector<int>& GameData::BoughtChestSlots() { return data().stats.boughtSlots; }

@@ -157,14 +157,17 @@ void GameData::OnGameOver(bool win) {
 
 // --- Staked matches
 
-void GameData::EnterStakedMatch(int pot, int exp) {
-  pot = std::max(0, pot);
+bool GameData::EnterStakedMatch(int pot, int exp) {
   UserData& user = data().userData;
-  user.coin = std::max(0, user.coin - pot / 2);
+  const int fee = pot / 2;
+  // A fee the balance cannot cover would buy the whole pot for less.
+  if (pot < 0 || user.coin < fee) return false;
+  user.coin -= fee;
   stats().stakeInPlay = pot;
   // AddExp saves: the fee, the pot in play and the experience in one write.
   AddExp(std::max(0, exp));
   EventManager::TriggerEvent("CoinChange", user.coin);
+  return true;
 }
 
 int GameData::StakeInPlay() { return stats().stakeInPlay; }

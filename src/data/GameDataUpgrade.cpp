@@ -13,6 +13,9 @@ bool GameData::UpgradeForCoins(int index, int price) {
   }
   UserData& user = data().userData;
   if (price < 0 || user.coin < price || !striker->unlock || !striker->CanUpgrade()) return false;
+  // With every property at its maximum an upgrade would buy a level and a
+  // point past the striker's top.
+  if (ReachMax(*config, *striker)) return false;
   // Both changes are made in memory first and written by the one save below.
   user.coin -= price;
   striker->Upgrade(NextProperty(*config, *striker));

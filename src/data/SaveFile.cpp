@@ -179,6 +179,7 @@ void ReadStats(JsonFields& fields, const json& object, Stats& out) {
   fields.Read(object, "dailyChestCount", where, out.dailyChestCount);
   fields.Read(object, "rewardADCount", where, out.rewardADCount);
   fields.Read(object, "stakeInPlay", where, out.stakeInPlay);
+  fields.Read(object, "boughtSlots", where, out.boughtSlots);
 }
 
 void ReadEquipData(JsonFields& fields, const json& object, DynamicConfig::EquipData& out) {
@@ -292,7 +293,8 @@ std::string Write(const Data& data) {
         {"chestCount", stats.chestCount},
         {"dailyChestCount", stats.dailyChestCount},
         {"rewardADCount", stats.rewardADCount},
-        {"stakeInPlay", stats.stakeInPlay}}},
+        {"stakeInPlay", stats.stakeInPlay},
+        {"boughtSlots", stats.boughtSlots}}},
   };
   if (data.chestOpening) root["chestOpening"] = chest_records_json::Write(*data.chestOpening);
   if (data.chestAward) root["chestAward"] = chest_records_json::Write(*data.chestAward);

@@ -49,6 +49,10 @@ struct Stats {
   // The pot of the staked match whose entry fee was taken and that is not
   // settled yet; 0 when none is in play.
   int stakeInPlay = 0;
+  // The slot-row slots paid for with gems (indices). The row keeps its own
+  // copy; this one is written with the payment, so a slot paid for is never
+  // lost to a kill before the row's write.
+  std::vector<int> boughtSlots;
 
   bool operator==(const Stats&) const = default;
 };

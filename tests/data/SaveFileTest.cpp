@@ -141,8 +141,9 @@ TEST_F(SaveFileTest, OutputIsCompactWithTheExactKeysAndRoundTrips) {
             (Keys{"avatarIndex", "boardIndex", "first", "frameIndex", "haloIndex", "notification", "puckIndex",
                   "sound", "strikerIndex", "unlockAvatar", "unlockFrame", "userName"}));
   EXPECT_EQ(keys(document["userData"]), (Keys{"coin", "exp", "gem", "level"}));
-  EXPECT_EQ(keys(document["stats"]), (Keys{"bestWinStreak", "chestCount", "dailyChestCount", "failStreak", "played",
-                                           "rewardADCount", "stakeInPlay", "winStreak", "winnings", "won"}));
+  EXPECT_EQ(keys(document["stats"]),
+            (Keys{"bestWinStreak", "boughtSlots", "chestCount", "dailyChestCount", "failStreak", "played",
+                  "rewardADCount", "stakeInPlay", "winStreak", "winnings", "won"}));
   EXPECT_EQ(keys(document["equipData"]["strikers"][0]), (Keys{"aim", "count", "force", "level", "time", "unlock"}));
   EXPECT_EQ(keys(document["equipData"]["halos"][0]), (Keys{"count", "unlock"}));
 

@@ -33,10 +33,12 @@ TEST_F(StakedMatchTest, EnteringTakesTheFeeAndGrantsExperienceInTheSameSave) {
   EXPECT_EQ(disk["stats"]["stakeInPlay"], 2000);
 }
 
-TEST_F(StakedMatchTest, AFeeLargerThanTheBalanceTakesTheBalanceAndNoMore) {
+TEST_F(StakedMatchTest, AFeeLargerThanTheBalanceIsRefusedAndTakesNothing) {
   GameData::SetCoin(300);
-  GameData::EnterStakedMatch(2000, 15);
-  EXPECT_EQ(GameData::Coin(), 0);
+  EXPECT_FALSE(GameData::EnterStakedMatch(2000, 15));
+  EXPECT_EQ(GameData::Coin(), 300);
+  EXPECT_EQ(GameData::StakeInPlay(), 0);
+  EXPECT_EQ(GameData::data().userData.exp, 0);
 }
 
 TEST_F(StakedMatchTest, AWinPaysThePotOnceWhateverHappensBetweenDecisionAndScreen) {

@@ -107,10 +107,9 @@ void SlotPopup::OnGemClick() {
     PopupManager::Instance()->Show(PopupType::GemNotEnough);
     return;
   }
-  // Unlocked first (its own save), then paid (one save of the player's
-  // data): a kill between them costs the player nothing.
-  ChestManager::Instance().UnlockSlot(index);
-  GameData::SetGem(GameData::Gem() - price_);
+  // Paid and recorded in one save, then opened in the row.
+  if (!ChestManager::Instance().BuySlot(index, price_))
+    engine::LogWarning("slot popup: slot " + std::to_string(index) + " could not be bought");
   Hide();
 }
 

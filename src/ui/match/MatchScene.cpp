@@ -6,6 +6,7 @@
 #include "ai/AI.h"
 #include "core/ShareClass.h"
 #include "data/GameData.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/node/Button.h"
 #include "engine/node/ClipMask.h"
@@ -236,8 +237,16 @@ engine::Routine Match::Matching() {
   opponentFrame_->SetPath(AI::frame);
   opponentLevelText_->SetText(app_services::Text("Level {0}", {std::to_string(AI::level)}));
   opponentNameText_->SetText(AI::name);
-  // The fee, the pot in play and the 15 experience in one save.
-  GameData::EnterStakedMatch(ShareClass::pledge, kEntryExp);
+  // The fee, the pot in play and the 15 experience in one save. The stake
+  // screen let the player in with enough coins; should they be short now,
+  // no match is played for a pot that was not paid.
+  if (!GameData::EnterStakedMatch(ShareClass::pledge, kEntryExp)) {
+    engine::LogWarning("matching: the entry fee of " + std::to_string(ShareClass::pledge / 2) +
+                       " coins is more than the balance; back to Home");
+    leaving_ = true;
+    SceneFlow::GoHome();
+    co_return;
+  }
   revealed_ = true;
 
   co_await engine::Wait(0.5f);

@@ -427,9 +427,14 @@ engine::Routine ClearPopup::RematchSequence() {
   co_await engine::WaitRealtime(1.5f);
   // The same opponent, rule set and stake: the fee and the pot in play in
   // one save, then the table again.
-  GameData::EnterStakedMatch(pot, 0);
+  const bool entered = GameData::EnterStakedMatch(pot, 0);
   ShareClass::CloseIO = false;
   rematching_ = false;
+  if (!entered) {
+    // The coins were checked at the click; a balance short now takes nothing.
+    if (PopupManager* manager = Manager()) manager->Show(PopupType::CoinNotEnough);
+    co_return;
+  }
   SceneManager::LoadScene("Game");
 }
 
