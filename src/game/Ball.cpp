@@ -101,8 +101,10 @@ void Ball::Init(BallType ballType) {
   if (type != BallType::Cue) GetNode().SetName(std::to_string(index));
   if (tm != nullptr) tm->SetText(std::to_string(index));
   if (type == BallType::Black || type == BallType::White) {
-    // Practice and Freestyle are shared tables: the classic pair of designs.
-    const bool classic = ShareClass::IsFreestyle() || ShareClass::isPractice;
+    // Freestyle scores both colours for both sides: the classic pair of
+    // designs keeps them apart. Elsewhere White is the player's (in
+    // practice the bottom side's) set and Black the other side's design.
+    const bool classic = ShareClass::IsFreestyle();
     int design = 0;
     if (type == BallType::White)
       design = classic ? 0 : GameData::PuckIndex();

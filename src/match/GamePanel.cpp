@@ -22,6 +22,7 @@
 #include "match/OpponentShot.h"
 #include "game/shot/Aim.h"
 #include "game/shot/ShotInput.h"
+#include "game/Ball.h"
 #include "game/table/TableBoard.h"
 
 using engine::Node;
@@ -135,6 +136,8 @@ void GamePanel::Init(Vector3 cuePos, bool playerFirst) {
     GameLogic::aiCue->SetSkin(AILogic::AI::striker);
     GameLogic::cue = playerFirst ? GameLogic::playerCue : GameLogic::aiCue;
   };
+  // The opponent's pucks show its own set, as its panel does.
+  Ball::opponentPuck = AILogic::AI::puck;
   board->Init(cuePos);
   shot->InitCues(GameData::StrikerIndex(), GameData::HaloIndex(), AILogic::AI::striker, AILogic::AI::halo);
   aiStrikerIndex = AILogic::AI::striker;

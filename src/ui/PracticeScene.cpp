@@ -16,8 +16,10 @@ void PracticeScene::BuildScene(engine::Node& root) {
   PracticePanel& panel = PracticePanel::Build(canvas);
   PracticeManager& manager = canvas.AddChild("PracticeManager").AddComponent<PracticeManager>();
   manager.pp = &panel;
-  // The top side's turn is timed by the opponent's striker of the last match.
+  // The top side plays the striker and halo of the last match's opponent:
+  // its look, aim line and turn time.
   panel.aiStrikerIndex = AILogic::AI::striker;
+  panel.aiHaloIndex = AILogic::AI::halo;
   // The coach helps whichever side is to move: both are people learning.
   CoachHint& hint = CoachHint::Build(canvas, *panel.board, table_scene::kHintPlaces);
   hint.sideToMove = [&manager] { return manager.SideToMove(); };

@@ -8,6 +8,8 @@
 #include "engine/node/Node.h"
 #include "engine/node/Slider.h"
 #include "engine/node/Text.h"
+#include "game/Ball.h"
+#include "game/GameLogic.h"
 #include "game/TableEvents.h"
 #include "game/hud/GameTip.h"
 #include "game/hud/HudBuild.h"
@@ -30,24 +32,34 @@ using table_screen::kTopPanelY;
 
 namespace {
 
-// Practice shows the first board of the catalogue, whatever the player has
-// equipped: the pictures are the scene's own.
-std::string PracticeBoardPicture(const std::string& part) {
-  return "Game/Board/" + GameData::GetName(4, 0) + " " + part;
+constexpr int kClassicWhite = 0;
+constexpr int kClassicBlack = 1;
+
+std::string StrikerPicture(int index) { return "Game/Striker/" + GameData::GetName(ItemKind::Striker, index); }
+
+// The practice table is the player's: the board selected for the table.
+engine::Slider& AddSlider(Node& canvas, const std::string& name, float y) {
+  return table_screen::AddStrikerSlider(canvas, name, y, TableBoard::BoardPicture("Slider"),
+                                        StrikerPicture(GameData::StrikerIndex()));
 }
 
-engine::Slider& AddSlider(Node& canvas, const std::string& name, float y) {
-  return table_screen::AddStrikerSlider(canvas, name, y, PracticeBoardPicture("Slider"),
-                                        "Game/Striker/" + GameData::GetName(2, 0));
+void ShowStriker(engine::Slider* slider, int index) {
+  if (slider == nullptr) return;
+  if (Node* grip = slider->GetNode().Find("Handle"))
+    if (auto* picture = grip->GetComponent<engine::Image>()) picture->SetPath(StrikerPicture(index));
 }
 
 }  // namespace
 
+int PracticePanel::TopPuckDesign(int playerPuck) {
+  return playerPuck == kClassicBlack ? kClassicWhite : kClassicBlack;
+}
+
 PracticePanel& PracticePanel::Build(Node& canvas) {
-  AddImage(canvas, "Background", PracticeBoardPicture("BG"), {0, 0}, {1200, 2140});
+  AddImage(canvas, "Background", TableBoard::BoardPicture("BG"), {0, 0}, {1200, 2140});
 
   TableBoard& board = table_screen::AddBoard(canvas);
-  board.BoardImage().SetPath(PracticeBoardPicture("Board"));
+  board.ShowEquippedBoard();
   ShotInput& shot = board.PieceRoot().AddComponent<ShotInput>();
 
   engine::Slider& bottom = AddSlider(canvas, "BottomSlider", kBottomSliderY);
@@ -113,10 +125,26 @@ void PracticePanel::Start() {
 }
 
 void PracticePanel::Init(Vector3 cuePos) {
+  // Freestyle scores by colour: its pucks keep the classic pair, as in a
+  // match. Elsewhere the bottom side's pucks are the player's set.
+  const int playerPuck = ShareClass::IsFreestyle() ? kClassicWhite : GameData::PuckIndex();
+  const int topPuck = ShareClass::IsFreestyle() ? kClassicBlack : TopPuckDesign(playerPuck);
+  Ball::opponentPuck = topPuck;
+  const int topStriker = aiStrikerIndex;
+  board->strikerSetup = [topStriker](TableBoard& table, Vector3 at) {
+    // Both sides shoot the one striker; it shows the mover's (ChangeTurn).
+    GameLogic::playerCue = table.CreateStriker("Striker", at);
+    GameLogic::playerCue->SetSkin(GameData::StrikerIndex());
+    GameLogic::aiCue = table.CreateStriker("Striker", at);
+    GameLogic::aiCue->SetSkin(topStriker);
+    GameLogic::cue = GameLogic::playerCue;
+  };
   board->Init(cuePos);
-  shot->InitCues(0, 0, 0, 0);
-  aiInfo->Init(1);
-  playerInfo->Init(0);
+  shot->InitCues(GameData::StrikerIndex(), GameData::HaloIndex(), aiStrikerIndex, aiHaloIndex);
+  ShowStriker(bottomSlider, GameData::StrikerIndex());
+  ShowStriker(topSlider, aiStrikerIndex);
+  aiInfo->Init(topPuck);
+  playerInfo->Init(playerPuck);
   // Freestyle's "score/target" needs the wider box; a plain count sits
   // right of the puck badge. Both are placed in the side's own panel.
   const bool freestyle = ShareClass::IsFreestyle();
@@ -137,6 +165,7 @@ void PracticePanel::ChangeTurn(RoleType type) {
   bottomSliderBg->SetActive(!top);
   shot->SetSlider(top ? topSlider : bottomSlider);
   shot->SetBaseline(type);
+  if (GameLogic::playerCue != nullptr) GameLogic::playerCue->SetSkin(top ? aiStrikerIndex : GameData::StrikerIndex());
 }
 
 void PracticePanel::OnSendMsg(RoleType role, std::string msg) {

@@ -42,6 +42,15 @@ class PracticePanel : public GamePanelBase {
   engine::Text* playerScore = nullptr;
   engine::Text* oppenontScore = nullptr;
 
+  // The bottom side is the player with the equipment selected for the
+  // table: striker, halo, puck set and board. The top side (a second person
+  // at the same device) plays the striker and halo of the last opponent
+  // (the scene sets `aiStrikerIndex` and `aiHaloIndex`), the classic puck
+  // design that is not the player's, and shoots with the player's force.
+  int aiHaloIndex = 0;
+  // The classic design the top side's pucks show beside `playerPuck`.
+  static int TopPuckDesign(int playerPuck);
+
   // The standard layout of the mode, both strikers, fresh side panels.
   void Init(engine::Vector3 cuePos);
   // The side to move gets its slider and baseline.

@@ -1,0 +1,157 @@
+// The match table shows and uses what the player selected for it: the
+// board, the striker (its picture, its force in the shot, its aim line and
+// its turn time), the halo and the puck set; the opponent's side shows the
+// opponent's own.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "ai/AI.h"
+#include "core/ShareClass.h"
+#include "data/GameData.h"
+#include "engine/base/ProcessReset.h"
+#include "engine/base/Random.h"
+#include "engine/node/Image.h"
+#include "engine/node/Node.h"
+#include "engine/node/SceneTree.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/time/GameClock.h"
+#include "game/Ball.h"
+#include "game/GameLogic.h"
+#include "game/hud/PlayerInfoView.h"
+#include "game/shot/Aim.h"
+#include "game/shot/GameManagerBase.h"
+#include "game/shot/ShotInput.h"
+#include "game/shot/VirtualCue.h"
+#include "game/shot/VirtualCueIcon.h"
+#include "game/table/TableBoard.h"
+#include "game/table/TableWorld.h"
+#include "match/GamePanel.h"
+#include "services/ApplicationManager.h"
+#include "ui/GameScene.h"
+#include "ui/Scenes.h"
+
+namespace {
+
+// Catalogue entries, none of them the defaults.
+constexpr int kStriker = 5;  // Sunforged Tempest: force 5, aim 5, time 4
+constexpr int kPuck = 2;     // Imperial Jade
+constexpr int kBoard = 3;    // Ebony Palace
+constexpr int kHalo = 2;     // Moonbeam
+
+class MatchEquipment : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ResetProcessState();
+    engine::GameRandom().Seed(5);
+    ShareClass::mode = Mode::Carrom;
+    DynamicConfig::EquipData& owned = GameData::equipData();
+    owned.strikers[kStriker].unlock = true;
+    owned.strikers[kStriker].level = 1;
+    owned.pucks[kPuck].unlock = true;
+    owned.boards[kBoard].unlock = true;
+    owned.halos[kHalo].unlock = true;
+    GameData::SetStrikerIndex(kStriker);
+    GameData::SetPuckIndex(kPuck);
+    GameData::SetBoardIndex(kBoard);
+    GameData::SetHaloIndex(kHalo);
+    AILogic::AI::level = 20;
+    AILogic::AI::striker = 3;  // Cobalt Squall
+    AILogic::AI::halo = 1;     // Sapphire Aura
+    AILogic::AI::puck = 3;     // Onyx Mosaic
+    // The scene's read of the first mover gives the player.
+    while (GameData::PlayerFirst()) {
+    }
+    RegisterScenes(tree());
+    ApplicationManager::Instance();
+    tree().LoadScene(GameScene::kSceneName);
+    RunFor(1.0);  // the opening: the player's handle on the baseline
+  }
+  void TearDown() override {
+    tree().LoadScene("Splash");
+    Step();
+    GameLogic::ClearLists();
+    engine::ResetProcessState();
+  }
+
+  engine::SceneTree& tree() { return engine::SceneTree::Instance(); }
+  void Step() {
+    loop_.Step(1.0f / 60.0f);
+    tree().EndFrame();
+  }
+  void RunFor(double seconds) {
+    for (long frames = std::lround(seconds * 60.0); frames > 0; --frames) Step();
+  }
+  GamePanel& panel() { return *tree().Find("Canvas/GamePanel")->GetComponent<GamePanel>(); }
+  std::string Picture(const char* path) {
+    engine::Node* node = tree().Find(path);
+    if (node == nullptr) return "no node " + std::string(path);
+    return node->GetComponent<engine::Image>()->Path();
+  }
+  // The whole length of a running countdown, read off its ring.
+  float TurnSeconds(PlayerInfoView& view) {
+    const float before = view.countDown->FillAmount();
+    RunFor(2.0);
+    return 2.0f / (before - view.countDown->FillAmount());
+  }
+
+  engine::FrameLoop loop_{engine::SceneTree::Instance(), engine::GameTime()};
+};
+
+TEST_F(MatchEquipment, TheTableShowsAndPlaysThePlayersSelection) {
+  ASSERT_TRUE(GameManagerBase::canCtrl) << "the player opens";
+  GamePanel& table = panel();
+
+  // The board, its background and the slider's track.
+  EXPECT_EQ(table.board->BoardImage().Path(), "Game/Board/Ebony Palace Board");
+  EXPECT_EQ(Picture("Canvas/Background"), "Game/Board/Ebony Palace BG");
+  EXPECT_EQ(Picture("Canvas/SliderBg"), "Game/Board/Ebony Palace Slider");
+
+  // The striker on the slider's grip, the handle, the struck piece; the halo.
+  const std::string striker = "Game/Striker/Sunforged Tempest";
+  EXPECT_EQ(Picture("Canvas/Slider/Handle"), striker);
+  EXPECT_EQ(table.shot->playerVCue->virtualCue->icon->Path(), striker);
+  EXPECT_EQ(GameLogic::playerCue->sr->Path(), striker);
+  EXPECT_EQ(table.shot->playerVCue->halo->Path(), "Game/Halo/Moonbeam");
+  // The opponent's side keeps its own.
+  EXPECT_EQ(table.shot->aiVCue->virtualCue->icon->Path(), "Game/Striker/Cobalt Squall");
+  EXPECT_EQ(table.shot->aiVCue->halo->Path(), "Game/Halo/Sapphire Aura");
+  EXPECT_EQ(GameLogic::aiCue->sr->Path(), "Game/Striker/Cobalt Squall");
+
+  // The pucks on the board and in the side panels.
+  ASSERT_FALSE(GameLogic::whiteBalls.empty());
+  for (const Ball* puck : GameLogic::whiteBalls) {
+    if (puck->type == BallType::White) {
+      EXPECT_EQ(puck->sr->Path(), "Game/Puck/Imperial Jade");
+    }
+  }
+  for (const Ball* puck : GameLogic::blackBalls) {
+    if (puck->type == BallType::Black) {
+      EXPECT_EQ(puck->sr->Path(), "Game/Puck/Onyx Mosaic");
+    }
+  }
+  EXPECT_EQ(table.playerInfo->puckImg->Path(), "Game/Puck/Imperial Jade");
+  EXPECT_EQ(table.aiInfo->puckImg->Path(), "Game/Puck/Onyx Mosaic");
+
+  // Aim 5: a guide line of 1.98 + 5 × 0.26; time 4: a turn of 36 s.
+  EXPECT_NEAR(table.shot->aim->AimLineLength(), 3.28f, 1e-4f);
+  EXPECT_NEAR(TurnSeconds(*table.playerInfo), 36.0f, 0.1f);
+
+  // Force 5: the strike is 29 × power × 1.5. A half-power shot straight up,
+  // read after the first physics step (the friction step takes 0.2 off).
+  ShotInput& shot = *table.shot;
+  shot.OnAimBegin();
+  shot.Aim({0.0f, -1.0f}, 1.0f);
+  const float power = shot.aim->localScale();
+  ASSERT_TRUE(shot.Shoot());
+  TableWorld& world = table.board->World();
+  const double struck = world.Time();
+  while (world.Time() == struck) Step();
+  ASSERT_NEAR(world.Time() - struck, 0.02, 1e-6) << "one physics step";
+  const float perUnitOfFactor = 29.0f * power * 0.02f / 0.025f;  // impulse × step ÷ striker mass
+  EXPECT_NEAR(GameLogic::playerCue->Velocity().Magnitude() + 0.2f, perUnitOfFactor * 1.5f, 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The practice table is the player's: the bottom side shows and plays the
+// selected board, striker (picture, force, aim line, turn time), halo and
+// puck set. The top side, a second person, plays the last opponent's
+// striker and halo with the classic puck design that is not the player's.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "ai/AI.h"
+#include "core/ShareClass.h"
+#include "data/GameData.h"
+#include "engine/base/ProcessReset.h"
+#include "engine/base/Random.h"
+#include "engine/node/Image.h"
+#include "engine/node/Node.h"
+#include "engine/node/SceneTree.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/time/GameClock.h"
+#include "game/Ball.h"
+#include "game/GameLogic.h"
+#include "game/hud/PlayerInfoView.h"
+#include "game/practice/PracticeManager.h"
+#include "game/practice/PracticePanel.h"
+#include "game/shot/Aim.h"
+#include "game/shot/ShotInput.h"
+#include "game/shot/VirtualCue.h"
+#include "game/shot/VirtualCueIcon.h"
+#include "game/table/TableBoard.h"
+#include "game/table/TableWorld.h"
+#include "services/ApplicationManager.h"
+#include "ui/PracticeScene.h"
+#include "ui/Scenes.h"
+
+namespace {
+
+// Catalogue entries, none of them the defaults.
+constexpr int kStriker = 5;  // Sunforged Tempest: force 5, aim 5, time 4
+constexpr int kPuck = 2;     // Imperial Jade
+constexpr int kBoard = 3;    // Ebony Palace
+constexpr int kHalo = 2;     // Moonbeam
+constexpr int kTopStriker = 3;  // Cobalt Squall: aim 3, time 2
+constexpr int kTopHalo = 1;     // Sapphire Aura
+
+class PracticeEquipment : public ::testing::Test {
+ protected:
+  void Open(Mode mode, int puck = kPuck) {
+    engine::ResetProcessState();
+    engine::GameRandom().Seed(3);
+    ShareClass::mode = mode;
+    DynamicConfig::EquipData& owned = GameData::equipData();
+    owned.strikers[kStriker].unlock = true;
+    owned.strikers[kStriker].level = 1;
+    owned.pucks[static_cast<std::size_t>(puck)].unlock = true;
+    owned.boards[kBoard].unlock = true;
+    owned.halos[kHalo].unlock = true;
+    GameData::SetStrikerIndex(kStriker);
+    GameData::SetPuckIndex(puck);
+    GameData::SetBoardIndex(kBoard);
+    GameData::SetHaloIndex(kHalo);
+    AILogic::AI::striker = kTopStriker;  // the last match's opponent
+    AILogic::AI::halo = kTopHalo;
+    RegisterScenes(tree());
+    ApplicationManager::Instance();
+    tree().LoadScene(PracticeScene::kSceneName);
+    RunFor(1.0);  // the bottom handle enters
+  }
+  void TearDown() override {
+    GameLogic::ClearLists();
+    engine::ResetProcessState();
+  }
+
+  engine::SceneTree& tree() { return engine::SceneTree::Instance(); }
+  void Step() {
+    loop_.Step(1.0f / 60.0f);
+    tree().EndFrame();
+  }
+  void RunFor(double seconds) {
+    for (long frames = std::lround(seconds * 60.0); frames > 0; --frames) Step();
+  }
+  PracticePanel& panel() { return *tree().Find("Canvas/PracticePanel")->GetComponent<PracticePanel>(); }
+  PracticeManager& manager() { return *tree().Find("Canvas/PracticeManager")->GetComponent<PracticeManager>(); }
+  std::string Picture(const char* path) {
+    engine::Node* node = tree().Find(path);
+    if (node == nullptr) return "no node " + std::string(path);
+    return node->GetComponent<engine::Image>()->Path();
+  }
+  std::string PuckPicture(BallType type) {
+    for (const Ball* puck : GameLogic::balls)
+      if (puck->type == type) return puck->sr->Path();
+    return "no puck";
+  }
+  // The whole length of a running countdown, read off its ring.
+  float TurnSeconds(PlayerInfoView& view) {
+    const float before = view.countDown->FillAmount();
+    RunFor(2.0);
+    return 2.0f / (before - view.countDown->FillAmount());
+  }
+
+  engine::FrameLoop loop_{engine::SceneTree::Instance(), engine::GameTime()};
+};
+
+TEST_F(PracticeEquipment, TheBottomSideIsThePlayersSelection) {
+  Open(Mode::Carrom);
+  PracticePanel& table = panel();
+  EXPECT_EQ(table.board->BoardImage().Path(), "Game/Board/Ebony Palace Board");
+  EXPECT_EQ(Picture("Canvas/Background"), "Game/Board/Ebony Palace BG");
+  EXPECT_EQ(Picture("Canvas/BottomSliderBg"), "Game/Board/Ebony Palace Slider");
+
+  const std::string striker = "Game/Striker/Sunforged Tempest";
+  EXPECT_EQ(Picture("Canvas/BottomSlider/Handle"), striker);
+  EXPECT_EQ(table.shot->playerVCue->virtualCue->icon->Path(), striker);
+  EXPECT_EQ(GameLogic::playerCue->sr->Path(), striker);
+  EXPECT_EQ(table.shot->playerVCue->halo->Path(), "Game/Halo/Moonbeam");
+  EXPECT_EQ(PuckPicture(BallType::White), "Game/Puck/Imperial Jade");
+  EXPECT_EQ(table.playerInfo->puckImg->Path(), "Game/Puck/Imperial Jade");
+
+  // Aim 5 and time 4: a 3.28 guide and a 36 s turn.
+  EXPECT_NEAR(table.shot->aim->AimLineLength(), 3.28f, 1e-4f);
+  EXPECT_NEAR(TurnSeconds(*table.playerInfo), 36.0f, 0.1f);
+
+  // Force 5: a half-power shot straight up leaves at 29 × 0.5 × 1.5, read
+  // after the first physics step (less the friction step's 0.2).
+  ShotInput& shot = *table.shot;
+  shot.OnAimBegin();
+  shot.Aim({0.0f, -1.0f}, 1.0f);
+  const float power = shot.aim->localScale();
+  ASSERT_TRUE(shot.Shoot());
+  TableWorld& world = table.board->World();
+  const double struck = world.Time();
+  while (world.Time() == struck) Step();
+  ASSERT_NEAR(world.Time() - struck, 0.02, 1e-6) << "one physics step";
+  const float perUnitOfFactor = 29.0f * power * 0.02f / 0.025f;  // impulse × step ÷ striker mass
+  EXPECT_NEAR(GameLogic::playerCue->Velocity().Magnitude() + 0.2f, perUnitOfFactor * 1.5f, 0.01f);
+}
+
+TEST_F(PracticeEquipment, TheTopSidePlaysTheLastOpponentsStrikerWithTheOtherClassicPucks) {
+  Open(Mode::Carrom);
+  PracticePanel& table = panel();
+  EXPECT_EQ(PuckPicture(BallType::Black), "Game/Puck/Ebony Classic");
+  EXPECT_EQ(table.aiInfo->puckImg->Path(), "Game/Puck/Ebony Classic");
+  EXPECT_EQ(table.shot->aiVCue->virtualCue->icon->Path(), "Game/Striker/Cobalt Squall");
+  EXPECT_EQ(table.shot->aiVCue->halo->Path(), "Game/Halo/Sapphire Aura");
+  EXPECT_EQ(Picture("Canvas/TopSlider/Handle"), "Game/Striker/Cobalt Squall");
+
+  RunFor(36.5);  // the bottom side's turn runs out
+  ASSERT_EQ(manager().SideToMove(), RoleType::AI);
+  RunFor(1.0);
+  // The one striker both sides shoot now shows the top side's; its guide
+  // (aim 3) and turn (time 2) are that striker's.
+  EXPECT_EQ(GameLogic::cue, GameLogic::playerCue);
+  EXPECT_EQ(GameLogic::playerCue->sr->Path(), "Game/Striker/Cobalt Squall");
+  EXPECT_NEAR(table.shot->aim->AimLineLength(), 2.76f, 1e-4f);
+  EXPECT_NEAR(TurnSeconds(*table.aiInfo), 33.0f, 0.1f);
+}
+
+TEST_F(PracticeEquipment, PucksKeepTheirColoursApart) {
+  // A player whose set is the classic black one: the top side takes the
+  // classic white, so the two sides never look alike.
+  Open(Mode::Carrom, 1);
+  EXPECT_EQ(PuckPicture(BallType::White), "Game/Puck/Ebony Classic");
+  EXPECT_EQ(PuckPicture(BallType::Black), "Game/Puck/Ivory Classic");
+
+  // Freestyle scores by colour: the classic pair, as in a match; the board
+  // and the striker are still the player's.
+  Open(Mode::Freestyle);
+  EXPECT_EQ(PuckPicture(BallType::White), "Game/Puck/Ivory Classic");
+  EXPECT_EQ(PuckPicture(BallType::Black), "Game/Puck/Ebony Classic");
+  EXPECT_EQ(panel().playerInfo->puckImg->Path(), "Game/Puck/Ivory Classic");
+  EXPECT_EQ(panel().board->BoardImage().Path(), "Game/Board/Ebony Palace Board");
+  EXPECT_EQ(GameLogic::playerCue->sr->Path(), "Game/Striker/Sunforged Tempest");
+}
+
+}  // namespace
