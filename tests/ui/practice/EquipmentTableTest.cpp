@@ -144,15 +144,18 @@ TEST_F(PracticeEquipment, TheTopSidePlaysTheLastOpponentsStrikerWithTheOtherClas
   EXPECT_EQ(table.shot->aiVCue->halo->Path(), "Game/Halo/Sapphire Aura");
   EXPECT_EQ(Picture("Canvas/TopSlider/Handle"), "Game/Striker/Cobalt Squall");
 
-  RunFor(36.5);  // the bottom side's turn runs out
+  const float bottomTurn = TurnSeconds(*table.playerInfo);
+  RunFor(34.5);  // the rest of the bottom side's turn runs out
   ASSERT_EQ(manager().SideToMove(), RoleType::AI);
   RunFor(1.0);
   // The one striker both sides shoot now shows the top side's; its guide
-  // (aim 3) and turn (time 2) are that striker's.
+  // (aim 3) and turn (time 2) are that striker's: less time, a shorter turn.
   EXPECT_EQ(GameLogic::cue, GameLogic::playerCue);
   EXPECT_EQ(GameLogic::playerCue->sr->Path(), "Game/Striker/Cobalt Squall");
   EXPECT_NEAR(table.shot->aim->AimLineLength(), 2.76f, 1e-4f);
-  EXPECT_NEAR(TurnSeconds(*table.aiInfo), 33.0f, 0.1f);
+  const float topTurn = TurnSeconds(*table.aiInfo);
+  EXPECT_NEAR(topTurn, 33.0f, 0.1f);
+  EXPECT_NEAR(bottomTurn, 36.0f, 0.1f);
 }
 
 TEST_F(PracticeEquipment, PucksKeepTheirColoursApart) {
