@@ -96,6 +96,50 @@ TEST_F(ProfilePopupTest, OpensOnTheStatisticsOfANewPlayerAtOnce) {
   EXPECT_EQ(TextAt(Profile("Panel/Info/BestWinStreak/Value")), "2");
 }
 
+TEST_F(ProfilePopupTest, ALegendStrikerShowsItsDisplayInsteadOfItsPicture) {
+  const int legend = 5;  // the catalogue's first Legend striker
+  ASSERT_EQ(GameData::GetQuality(ItemKind::Striker, legend), Quality::Legend);
+  GameData::equipData().strikers[legend].unlock = true;
+  GameData::SetStrikerIndex(legend);
+  Open();
+  engine::Node& plate = *tree().Find(Profile("Panel/Info/Striker"));
+  EXPECT_FALSE(Shown(Profile("Panel/Info/Striker/Picture")));
+  ASSERT_GE(plate.ChildCount(), 2u);
+  engine::Node& display = plate.Child(1);
+  EXPECT_EQ(display.Name(), GameData::GetName(ItemKind::Striker, legend));
+  EXPECT_EQ(display.LocalPosition(), (engine::Vector2{10, 50}));
+  EXPECT_EQ(TextAt(Profile("Panel/Info/Striker/Quality")), "Legend");
+
+  // Back to a plain striker: the picture again, and no display left behind.
+  popups().Hide();
+  Frames(1);
+  GameData::SetStrikerIndex(0);
+  Open();
+  Frames(1);
+  EXPECT_TRUE(Shown(Profile("Panel/Info/Striker/Picture")));
+  for (std::size_t i = 0; i < plate.ChildCount(); ++i)
+    EXPECT_NE(plate.Child(i).Name(), GameData::GetName(ItemKind::Striker, legend));
+}
+
+TEST_F(ProfilePopupTest, AFreeRenameCutShortBeforeItsMarkKeepsTheNameAndStaysFree) {
+  const int gems = GameData::Gem();
+  ProfilePopup& popup = Open();
+  Click(Profile("Panel/Name"));
+  Type(popup, "Rohan");
+  Click(Profile("RenamePanel/Free"));
+  // The game killed after the name's save and before "FirstChangeName" was
+  // written: the mark is missing at the next start.
+  engine::Prefs().DeleteKey(profile_items::kFirstChangeName);
+  popups().HideAll();
+  RunFor(0.4);
+  GameData::SetDataDirectory(folder_);
+  EXPECT_EQ(GameData::UserName(), "Rohan");
+  EXPECT_EQ(GameData::Gem(), gems);
+  Open();
+  Click(Profile("Panel/Name"));
+  EXPECT_TRUE(Shown(Profile("RenamePanel/Free"))) << "the free rename is offered again, never charged";
+}
+
 TEST_F(ProfilePopupTest, ALockedAvatarIsBoughtWithThirtyGemsAndNotWithTwentyNine) {
   for (const int gems : {30, 29}) {
     SCOPED_TRACE(gems);
