@@ -61,8 +61,6 @@ void ProfilePopup::Wire() {
   OnClick(*changeNamePanelRt->Find("Close"), [this] { CloseChangeNamePanel(); }, 2);
 }
 
-void ProfilePopup::Awake() {}
-
 void ProfilePopup::OnEnable() {
   EventManager::StartListening("UserInfoChange", EventCallback<>(this, &ProfilePopup::RefreshIdentity));
   EventManager::StartListening("AvatarChange", EventCallback<>(this, &ProfilePopup::RefreshIdentity));

@@ -120,7 +120,6 @@ class ProfilePopup : public Popup {
   static float FrameOffset(int index);
 
  protected:
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
