@@ -359,6 +359,11 @@ class App::ScriptPlayer {
         tree.KeyLetter(cmd.text[0]);
         Frames(1);
         return {};
+      case ScriptVerb::Type:
+        if (tree.Focused() == nullptr) return "no text field has the focus to type " + Quoted(cmd.text) + " into";
+        tree.TextInput(cmd.text);
+        Frames(1);
+        return {};
       case ScriptVerb::Screenshot: {
         std::filesystem::path file(cmd.text);
         std::error_code ec;

@@ -166,6 +166,12 @@ ScriptParseResult ParseScript(const std::string& source) {
       } else {
         error = "key expects \"back\" or a letter";
       }
+    } else if (verb == "type") {
+      // Everything after the verb and its one blank, so a text may hold
+      // blanks and start with one (the line's own end is trimmed).
+      cmd.verb = ScriptVerb::Type;
+      cmd.text = words.size() >= 2 ? line.substr(5) : "";
+      if (cmd.text.empty()) error = "type expects the TEXT to type";
     } else if (verb == "screenshot") {
       if (words.size() >= 2) {
         cmd.verb = ScriptVerb::Screenshot;

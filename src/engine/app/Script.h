@@ -6,6 +6,9 @@
 //   press X Y | move X Y | release X Y
 //   drag X1 Y1 X2 Y2 S      press at 1, move to 2 over S seconds, release
 //   key back                the back key (Escape)
+//   type TEXT               type TEXT (everything after "type ", any script,
+//                           blanks kept but at the line's end) into the
+//                           focused text field, as a keyboard would
 //   screenshot FILE.png     write the current frame
 //   expect scene NAME       the loaded scene is NAME, or the run stops
 //   expect text TEXT        some visible text shows TEXT (the rest of the line)
@@ -36,6 +39,7 @@ enum class ScriptVerb {
   Drag,
   KeyBack,
   KeyLetter,  // text: the letter
+  Type,       // text: what is typed
   Screenshot,
   ExpectScene,
   ExpectText,

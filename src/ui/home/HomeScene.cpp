@@ -184,8 +184,7 @@ void Home::OnSettingBtnClick() {
 }
 
 void Home::OnIconClick() {
-  // The profile comes with its own screen; until then the notice.
-  ComingSoon::Notify();
+  if (PopupManager* popups = PopupManager::Instance()) popups->ShowWithOutMask(PopupType::Profile);
 }
 
 void Home::OnPlayClick() { pledgePanel->Show(); }

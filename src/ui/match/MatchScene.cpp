@@ -23,6 +23,8 @@
 #include "ui/popups/PopupWidgets.h"
 #include "ui/prefabs/FlyWidgets.h"
 #include "ui/scene/SceneManager.h"
+#include "ui/widgets/AvatarInfo.h"
+#include "ui/widgets/NameInfo.h"
 
 using engine::Color;
 using engine::Node;
@@ -67,9 +69,11 @@ void Match::BuildScene(Node& root) {
 
   // The player.
   Node& player = Portrait(canvas, "Player", {-260, 300});
-  hud_build::AddImage(player, "Icon", GameData::Avatar(), {0, 70}, {230, 230}).SetFill(engine::FillMethod::Disc);
-  hud_build::AddImage(player, "Frame", GameData::Frame(), {0, 70}, {290, 290});
+  engine::Image& playerIcon = hud_build::AddImage(player, "Icon", GameData::Avatar(), {0, 70}, {230, 230});
+  playerIcon.SetFill(engine::FillMethod::Disc);
+  AvatarInfo::Attach(player, playerIcon, hud_build::AddImage(player, "Frame", GameData::Frame(), {0, 70}, {290, 290}));
   m.playerNameText_ = &Label(player, "Name", "", {0, -130}, {380, 70}, 44, hud_build::kCream);
+  NameInfo::Attach(player, *m.playerNameText_);
   hud_build::AddImage(player, "LevelBadge", "Sprites/Result/LevelBadge", {0, -215}, {220, 70});
   m.playerLevelText_ = &Label(player, "Level", "", {0, -213}, {200, 60}, 36, hud_build::kInk, false);
 
@@ -149,7 +153,6 @@ void Match::Start() {
   modeText_->SetText(ModeName(ShareClass::mode));
   playerPledgeText_->SetText(FeeText(pot / 2));
   opponentPledgeText_->SetText(FeeText(pot / 2));
-  playerNameText_->SetText(GameData::UserName());
   playerLevelText_->SetText(app_services::Text("Level {0}", {std::to_string(GameData::Level())}));
   SetAvatar(*icon1_, RandomAvatar());
   icon2Avatar_ = RandomAvatar();

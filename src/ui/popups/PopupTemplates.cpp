@@ -14,6 +14,7 @@
 #include "ui/popups/RatePopup.h"
 #include "ui/popups/SettingGamePopup.h"
 #include "ui/popups/SettingHomePopup.h"
+#include "ui/profile/ProfilePopup.h"
 #include "ui/result/ClearPopup.h"
 #include "ui/store/StoreChestPopup.h"
 
@@ -33,4 +34,5 @@ void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::Slot, &SlotPopup::Build);
   PopupManager::RegisterTemplate(PopupType::StoreChest, &StoreChestPopup::Build);
   PopupManager::RegisterTemplate(PopupType::ChestOpen, &ChestOpenPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::Profile, &ProfilePopup::Build);
 }

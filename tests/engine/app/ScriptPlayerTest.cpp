@@ -11,6 +11,8 @@
 #include "engine/app/Script.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/node/ClipMask.h"
+#include "engine/node/Image.h"
+#include "engine/node/InputField.h"
 #include "engine/node/Node.h"
 #include "engine/node/SceneTree.h"
 #include "engine/node/Text.h"
@@ -174,6 +176,26 @@ TEST_F(ScriptPlayer, ChecksTheGameInstalls) {
   EXPECT_EQ(Play("screenshot " + shot.string() + "\nexpect colour red"), 2);
   EXPECT_EQ(app_->ScriptError(), "line 2: no check named \"colour\" (expect knows scene, text, texts fit, popup)");
   EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+TEST_F(ScriptPlayer, TypesIntoTheFocusedFieldOnly) {
+  app_->Tree().RegisterScene("Form", [](Node& root) {
+    Node& box = root.AddChild("Canvas").AddChild("Box");
+    box.SetSize({400, 80});
+    box.AddComponent<Image>();
+    box.AddComponent<InputField>().SetTextComponent(&Label(box, ""));
+  });
+  app_->Tree().LoadScene("Form");
+
+  EXPECT_EQ(Play("type Rohan"), 2) << "no field has the focus yet";
+  EXPECT_EQ(app_->ScriptError(), "line 1: no text field has the focus to type \"Rohan\" into");
+  const InputField& field = *app_->Tree().Find("Canvas/Box")->GetComponent<InputField>();
+  EXPECT_EQ(field.String(), "");
+
+  // Spaces inside the text and other scripts come through as typed.
+  EXPECT_EQ(Play("click Canvas/Box\ntype Rohan\ntype  Das\xE0\xA4\xB0"), 0)
+      << app_->ScriptError();
+  EXPECT_EQ(field.String(), "Rohan Das\xE0\xA4\xB0");
 }
 
 }  // namespace

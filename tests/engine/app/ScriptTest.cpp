@@ -18,9 +18,10 @@ TEST(Script, ParsesEveryCommand) {
       "drag 10 20 30 40 0.5\n"
       "key back\n"
       "screenshot out/home shot.png\n"
-      "key H\n");
+      "key H\n"
+      "type  Rohan Das \n");
   ASSERT_TRUE(r.Ok()) << r.error;
-  ASSERT_EQ(r.commands.size(), 10u);
+  ASSERT_EQ(r.commands.size(), 11u);
   EXPECT_EQ(r.commands[0].verb, ScriptVerb::Wait);
   EXPECT_FLOAT_EQ(r.commands[0].seconds, 1.5f);
   EXPECT_EQ(r.commands[0].line, 2);
@@ -36,6 +37,8 @@ TEST(Script, ParsesEveryCommand) {
   EXPECT_EQ(r.commands[8].text, "out/home shot.png");
   EXPECT_EQ(r.commands[9].verb, ScriptVerb::KeyLetter);
   EXPECT_EQ(r.commands[9].text, "H");
+  EXPECT_EQ(r.commands[10].verb, ScriptVerb::Type);
+  EXPECT_EQ(r.commands[10].text, " Rohan Das") << "a blank after the first one is typed";
 }
 
 TEST(Script, RejectsBadLinesNamingTheLine) {
@@ -49,6 +52,7 @@ TEST(Script, RejectsBadLinesNamingTheLine) {
       {"press 1", "line 1: press expects X Y"},
       {"drag 1 2 3 4", "line 1: drag expects X1 Y1 X2 Y2 SECONDS"},
       {"key escape", "line 1: key expects \"back\" or a letter"},
+      {"type   ", "line 1: type expects the TEXT to type"},
       {"screenshot shot.jpg", "line 1: screenshot expects a FILE ending in .png"},
       {"click", "line 1: click expects a node PATH or X Y"},
       {"click 540", "line 1: click X Y is missing its Y coordinate"},

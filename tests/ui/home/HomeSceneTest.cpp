@@ -124,12 +124,19 @@ TEST_F(HomeScene, TabsSlideThePagesFromTheirSides) {
 
 TEST_F(HomeScene, ButtonsOfLaterScreensShowTheNoticeAndCoinJumpOpensTheStore) {
   Open("Home");
-  for (const char* path : {"Canvas/Pages/HomePage/FreeCoin", "Canvas/TopBar/Avatar"}) {
+  for (const char* path : {"Canvas/Pages/HomePage/FreeCoin"}) {
     const int before = ComingSoon::Instance()->Count();
     Click(path);
     EXPECT_EQ(ComingSoon::Instance()->Count(), before + 1) << path;
   }
   EXPECT_TRUE(Shown("Canvas/ComingSoon"));
+  // The avatar has its screen: the profile.
+  const int notices = ComingSoon::Instance()->Count();
+  Click("Canvas/TopBar/Avatar");
+  EXPECT_EQ(FrontPopup(), "Profile");
+  EXPECT_EQ(ComingSoon::Instance()->Count(), notices);
+  Back();
+  EXPECT_EQ(popups().OpenCount(), 0u);
   Click("Canvas/TopBar/Coins");
   RunFor(0.55);
   EXPECT_EQ(home().CurrentPage(), Home::kStorePage);

@@ -53,6 +53,7 @@
 #include "ui/popups/PracticeClearPopup.h"
 #include "ui/popups/PracticeMode.h"
 #include "ui/popups/SettingGamePopup.h"
+#include "ui/profile/ProfilePopup.h"
 #include "ui/store/StoreChestPopup.h"
 
 namespace {
@@ -446,6 +447,25 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
   places.push_back({"a card's quality", {"Standard", "Rare", "Epic", "Legend"}, Showing("Canvas/BigCard/Info/Quality")});
   places.push_back({"a striker's property", {"Force", "Aim", "Time"}, Showing("Canvas/BigCard/Info/Properties/Force/Name")});
   Check(places);
+
+  // The profile and its two small panels.
+  ProfilePopup::Build(homePopups);
+  const std::string profile = "Canvas/Popups/Profile/";
+  Check({
+      {"a profile tab", {"Statistics", "Avatar", "Frame"}, Showing(profile + "Panel/Tab0/Label")},
+      {"a figure's caption",
+       {"Total winnings", "Matches played", "Matches won", "Win rate", "Win streak", "Best win streak"},
+       Showing(profile + "Panel/Info/BestWinStreak/Caption")},
+      {"an equipment quality", {"Standard", "Rare", "Epic", "Legend"}, Showing(profile + "Panel/Info/Striker/Quality")},
+      {"a profile property", {"Force", "Aim", "Time"}, Showing(profile + "Panel/Info/Force/Name")},
+      {"the profile's action", {"Use", "Unlock"}, Showing(profile + "Panel/Action/Label")},
+      {"the unlock panel's title", {"Avatar", "Frame"}, Showing(profile + "BuyPanel/Title")},
+      {"the unlock panel's button", {"Unlock"}, Showing(profile + "BuyPanel/Buy/Label")},
+      {"the rename panel's title", {"Change name"}, Showing(profile + "RenamePanel/Title")},
+      {"the rename panel's placeholder", {"Enter a name"}, Showing(profile + "RenamePanel/Input/Placeholder")},
+      {"the rename panel's hint", {"The first change is free"}, Showing(profile + "RenamePanel/FreeHint")},
+      {"the free rename", {"Rename for free"}, Showing(profile + "RenamePanel/Free/Label")},
+  });
 
   // A text no screen claims yet must fit every label that shows messages.
   std::vector<std::string> unclaimed;
