@@ -113,6 +113,12 @@ class GuideScene : public SceneFixture {
     Pull(contact - Handle().XY(), power * ShotMath::kFullPowerDistance);
   }
   bool Rests() { return GameLogic::IsAllBallStatic(); }
+  // Sends the piece towards the board's centre, fast enough to roll on for
+  // a good second: the shot's end must wait for it.
+  static void KeepRolling(Ball* ball) {
+    ASSERT_NE(ball, nullptr);
+    ball->SetVelocity(ball->LocalPosition().XY().Normalized() * -6.0f);
+  }
 };
 
 TEST_F(GuideScene, TheHandleComesInThenTheStartPopupOpensThePlacementStep) {
@@ -253,13 +259,22 @@ TEST_F(GuideScene, AMissResetsThePuckAndTheHandleAndTheDemonstrationRestarts) {
   EXPECT_FALSE(GameManagerBase::canCtrl);
   EXPECT_FALSE(manager().vCue->Visible());
   EXPECT_TRUE(GameLogic::cue->GetNode().ActiveSelf());
+  RunFor(1.1);
+  KeepRolling(manager().black);
+  // The reset begins (the handle shows again) only once everything rests.
   bool puckMoved = false;
+  double shotSeconds = 1.1;
   ASSERT_TRUE(RunUntil([&] {
     if (manager().black != nullptr && Vector2::Distance(manager().black->LocalPosition().XY(), {4.15f, 4.15f}) > 0.1f)
       puckMoved = true;
-    return manager().State() == GuideState::Aiming;
+    shotSeconds += 1.0 / 60.0;
+    return manager().vCue->Visible();
   }, 20.0));
   EXPECT_TRUE(puckMoved);
+  EXPECT_TRUE(Rests());
+  EXPECT_GT(shotSeconds, 2.0) << "the nudged puck rolled past the first rest tests";
+  EXPECT_EQ(manager().State(), GuideState::Rolling) << "until the handle is back";
+  ASSERT_TRUE(RunUntil([&] { return manager().State() == GuideState::Aiming; }, 2.0));
   EXPECT_FALSE(manager().step2);
   EXPECT_EQ(FrontPopup(), "none");
   ASSERT_NE(manager().black, nullptr);
@@ -299,10 +314,14 @@ TEST_F(GuideScene, APocketedStrikerWithoutThePuckStillResets) {
 TEST_F(GuideScene, ThePocketedPuckShowsTheEndPopupOnlyOnceEverythingRests) {
   ToAiming();
   PotShot();
-  ASSERT_TRUE(RunUntil([&] { return manager().step2; }, 10.0));
+  RunFor(1.0);
+  ASSERT_TRUE(manager().step2);
   EXPECT_EQ(manager().black, nullptr);
   EXPECT_TRUE(GameLogic::balls.empty()) << "the puck is gone";
-  EXPECT_FALSE(Rests()) << "the striker still rolls";
+  // A nudge just before the first rest test keeps the striker rolling past it.
+  KeepRolling(GameLogic::cue);
+  RunFor(0.6);
+  ASSERT_FALSE(Rests());
   EXPECT_EQ(FrontPopup(), "none");
   ASSERT_TRUE(RunUntil([&] { return FrontPopup() == "GuideOver"; }, 20.0));
   EXPECT_TRUE(Rests());
