@@ -1,6 +1,9 @@
 #pragma once
-// The tutorial's scene. Until the tutorial exists it goes on to the home
-// scene as soon as it is shown; its back key goes home too.
+// The tutorial's scene: the board with the striker handle, the placement
+// slider, the instruction plate, the fingers of the two demonstrations and
+// the glow over the target pocket, run by a GuideManager; its two popups
+// open and close it. The back key goes home in every step; while one of
+// the popups is open that popup answers it instead.
 
 #include "ui/scene/SceneCtrl.h"
 
@@ -15,7 +18,4 @@ class Guide : public SceneCtrl {
 
   const char* ControllerName() const override { return "Guide"; }
   void OnESCBtnClick() override;
-
- protected:
-  void Start() override;
 };

@@ -73,9 +73,9 @@ TEST_F(SplashScene, BarFillsToAHundredPercentAndThenShowsThePreloadedScene) {
   EXPECT_EQ(shown, "100%");
   EXPECT_FLOAT_EQ(fill, 1.0f);
   EXPECT_FLOAT_EQ(glow, 800.0f);
-  // A first start: the tutorial, which (while it is empty) goes on home.
+  // A first start: the tutorial.
   RunFor(0.1);
-  EXPECT_EQ(tree().CurrentSceneName(), "Home");
+  EXPECT_EQ(tree().CurrentSceneName(), "Guide");
 }
 
 TEST_F(SplashScene, PreloadsTheTutorialOnAFirstStartAndMeasuresTheScreen) {

@@ -4,6 +4,8 @@
 #include "ui/popup/PopupManager.h"
 #include "ui/chests/ChestPopup.h"
 #include "ui/chests/SlotPopup.h"
+#include "ui/guide/GuideOverPopup.h"
+#include "ui/guide/GuideStartPopup.h"
 #include "ui/popups/CoinNotEnough.h"
 #include "ui/popups/GemNotEnough.h"
 #include "ui/popups/ExitPopup.h"
@@ -35,4 +37,6 @@ void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::StoreChest, &StoreChestPopup::Build);
   PopupManager::RegisterTemplate(PopupType::ChestOpen, &ChestOpenPopup::Build);
   PopupManager::RegisterTemplate(PopupType::Profile, &ProfilePopup::Build);
+  PopupManager::RegisterTemplate(PopupType::GuideStart, &GuideStartPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::GuideOver, &GuideOverPopup::Build);
 }

@@ -47,8 +47,9 @@ TEST_F(HomeScene, FromTheSplashTheHomePageShowsWithoutTheStakeList) {
 
 TEST_F(HomeScene, ComingBackFromPlayOpensTheStakeListAndOffersTheRating) {
   PlayMatches(3, 0);
-  // The empty tutorial goes home at once: the scene left is "Guide".
+  // The tutorial left by the back key: the scene left is "Guide".
   Open("Guide");
+  Back();
   Frames(2);
   ASSERT_EQ(tree().CurrentSceneName(), "Home");
   EXPECT_EQ(SceneManager::last(), "Guide");
@@ -282,12 +283,6 @@ TEST_F(HomeScene, LeavingATableOpensTheStakeListAtOnce) {
   ASSERT_EQ(tree().CurrentSceneName(), "Home");
   EXPECT_EQ(SceneManager::last(), "Practice");
   EXPECT_TRUE(StakeListShown());
-}
-
-TEST_F(HomeScene, TheGuideSceneGoesHomeAtOnce) {
-  Open("Guide");
-  Frames(2);
-  EXPECT_EQ(tree().CurrentSceneName(), "Home");
 }
 
 }  // namespace

@@ -34,6 +34,9 @@
 #include "match/GamePanel.h"
 #include "game/practice/PracticePanel.h"
 #include "ui/GameScene.h"
+#include "ui/GuideScene.h"
+#include "ui/guide/GuideOverPopup.h"
+#include "ui/guide/GuideStartPopup.h"
 #include "ui/PracticeScene.h"
 #include "ui/Scenes.h"
 #include "ui/chestopen/RewardCard.h"
@@ -281,6 +284,21 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
         {"a side's name", {"Player {0}"}, Showing("Canvas/PlayerInfo/Name"), "2"},
     });
   }
+
+  // The tutorial: its plate, the goal over the board and its two popups.
+  Open(Guide::kSceneName, Mode::Carrom);
+  engine::Node& guidePopups = tree().Find("Canvas")->AddChild("Popups");
+  GuideStartPopup::Build(guidePopups);
+  GuideOverPopup::Build(guidePopups);
+  Check({
+      {"the tutorial's plate", {"Learn the shot in two steps", "MoveGuide", "AimGuide"},
+       Showing("Canvas/TipPlate/TopTip")},
+      {"the tutorial's goal", {"Pocket the black puck in the glowing pocket"}, Showing("Canvas/MidTip")},
+      {"the tutorial's popup titles", {"Welcome to Carrom!", "Great shot!"}, Showing("Canvas/Popups/GuideStart/Title")},
+      {"the tutorial's popup lines", {"Let's play your first shot together.", "You are ready for your first match."},
+       Showing("Canvas/Popups/GuideOver/Content")},
+      {"the tutorial's buttons", {"Let's go", "Play now"}, Showing("Canvas/Popups/GuideStart/Continue/Label")},
+  });
 
   // The home scene, the stake list and the home popups.
   Open(Home::kSceneName, Mode::Carrom);
