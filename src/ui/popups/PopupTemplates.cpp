@@ -15,6 +15,8 @@
 #include "ui/popups/SettingGamePopup.h"
 #include "ui/popups/SettingHomePopup.h"
 #include "ui/result/ClearPopup.h"
+#include "ui/rewards/DailyFreePackPopup.h"
+#include "ui/rewards/FreeCoinPopup.h"
 #include "ui/store/StoreChestPopup.h"
 
 void RegisterPopupTemplates() {
@@ -33,4 +35,6 @@ void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::Slot, &SlotPopup::Build);
   PopupManager::RegisterTemplate(PopupType::StoreChest, &StoreChestPopup::Build);
   PopupManager::RegisterTemplate(PopupType::ChestOpen, &ChestOpenPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::FreeCoin, &FreeCoinPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::DailyFreePack, &DailyFreePackPopup::Build);
 }
