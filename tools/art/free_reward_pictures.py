@@ -228,7 +228,6 @@ def pack(taken_today):
         body += ['<path d="M20 70 L36 30 L150 30 L140 70 Z" fill="#4a2110" stroke="#2a1008" stroke-width="4" '
                  'stroke-linejoin="round"/>',
                  '<rect x="28" y="74" width="104" height="20" fill="#2a1008"/>']
-        body.append('<rect x="0" y="0" width="160" height="160" fill="#1a0a05" fill-opacity="0.35"/>')
     else:
         body += ['<rect x="14" y="52" width="132" height="26" rx="6" fill="url(#wood)" stroke="#4a2110" '
                  'stroke-width="4"/>',
