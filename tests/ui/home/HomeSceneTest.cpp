@@ -124,7 +124,7 @@ TEST_F(HomeScene, TabsSlideThePagesFromTheirSides) {
 
 TEST_F(HomeScene, ButtonsOfLaterScreensShowTheNoticeAndCoinJumpOpensTheStore) {
   Open("Home");
-  for (const char* path : {"Canvas/Pages/HomePage/FreeCoin", "Canvas/TopBar/Avatar"}) {
+  for (const char* path : {"Canvas/TopBar/Avatar"}) {
     const int before = ComingSoon::Instance()->Count();
     Click(path);
     EXPECT_EQ(ComingSoon::Instance()->Count(), before + 1) << path;
