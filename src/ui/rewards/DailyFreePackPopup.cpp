@@ -98,11 +98,10 @@ void DailyFreePackPopup::Unfold() {
   midRt->SetSize({kBandWidth, kBandThin});
   for (engine::Text* text : {coinText, gemText}) text->GetNode().SetLocalScale({1.0f, 0.0f});
   lightRt->SetLocalScale(0.0f);
-  Node& root = GetNode();
-  motions_.push_back(engine::DOLocalMoveX(*midRt, 0.0f, 0.5f)->SetUpdate(true)->OnComplete([this, &root] {
+  motions_.push_back(engine::DOLocalMoveX(*midRt, 0.0f, 0.5f)->SetUpdate(true)->OnComplete([this] {
     app_services::PlaySound("dailyFreePack");
     Node* band = midRt;
-    motions_.push_back(engine::DOValue(root, kBandThin, kBandOpen, 0.5f,
+    motions_.push_back(engine::DOValue(*band, kBandThin, kBandOpen, 0.5f,
                                        [band](float height) { band->SetSize({kBandWidth, height}); })
                            ->SetUpdate(true)
                            ->OnComplete([this] {
