@@ -83,6 +83,18 @@ const Screen kStoreOffer{"Home",
                          "wait 3\nexpect scene Home\nclick Canvas/TabBar/Tab2\nwait 1\n"
                          "click Canvas/Pages/StorePage/Chests/Gold/Flag\nwait 1\nexpect popup StoreChest\n"};
 
+// The free-coin ladder over the home page, its gift counting down; the coin
+// shortage over the stake list, its light fading in and out.
+const Screen kFreeCoin{"Home",
+                       "wait 3\nexpect scene Home\nclick Canvas/Pages/HomePage/FreeCoin\nwait 0.5\n"
+                       "click Canvas/PopupRoot/FreeCoin/Slot0/Button\nwait 3\nexpect popup FreeCoin\n"};
+const Screen kCoinShortage{"Home",
+                           "wait 3\nexpect scene Home\nclick Canvas/Pages/HomePage/Carrom\nwait 1\n"
+                           "click Canvas/PledgePanel/View/Right\nwait 0.4\nclick Canvas/PledgePanel/View/Right\n"
+                           "wait 0.4\nclick Canvas/PledgePanel/View/Right\nwait 0.5\n"
+                           "click Canvas/PledgePanel/View/Content/Card3/Front/Play\nwait 1\n"
+                           "expect popup CoinNotEnough\n"};
+
 // The home page's second chest (a 1-minute chest), its popup, and the
 // opening it leads to when paid for with a gem: at rest on its first card,
 // once the card a tap brings has settled (BM_ChestReveal times that tap),
@@ -184,6 +196,18 @@ BENCHMARK_CAPTURE(BM_ScreenFrame, StoreOffer_full, kStoreOffer, Frames::Full)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
 BENCHMARK_CAPTURE(BM_ScreenFrame, StoreOffer_idle, kStoreOffer, Frames::Idle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, FreeCoin_full, kFreeCoin, Frames::Full)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, FreeCoin_idle, kFreeCoin, Frames::Idle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, CoinShortage_full, kCoinShortage, Frames::Full)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, CoinShortage_idle, kCoinShortage, Frames::Idle)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
 BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_full, kGameResult, Frames::Full)

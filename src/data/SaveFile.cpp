@@ -9,6 +9,7 @@
 #include "core/ShareClass.h"
 #include "data/ChestRecordsJson.h"
 #include "data/EquipCatalogue.h"
+#include "data/FreeRewardJson.h"
 #include "data/JsonFields.h"
 #include "data/SaturatingInt.h"
 #include "data/UserNameText.h"
@@ -255,6 +256,8 @@ ReadResult Read(const std::string& text, Data& data) {
     data.chestOpening = chest_records_json::ReadOpening(*it, result.problems);
   if (const auto it = document.find("chestAward"); it != document.end())
     data.chestAward = chest_records_json::ReadAward(*it, result.problems);
+  if (const auto it = document.find("freeReward"); it != document.end())
+    data.freeReward = free_reward_json::Read(*it, result.problems);
   return result;
 }
 
@@ -298,6 +301,7 @@ std::string Write(const Data& data) {
   };
   if (data.chestOpening) root["chestOpening"] = chest_records_json::Write(*data.chestOpening);
   if (data.chestAward) root["chestAward"] = chest_records_json::Write(*data.chestAward);
+  if (data.freeReward) root["freeReward"] = free_reward_json::Write(*data.freeReward);
   // A name typed with broken UTF-8 must not stop the save: such bytes are
   // written as U+FFFD.
   return root.dump(-1, ' ', false, json::error_handler_t::replace);

@@ -21,8 +21,8 @@
 #include "ui/chests/ChestTile.h"
 #include "ui/chests/SlotPopup.h"
 #include "ui/popup/PopupManager.h"
-#include "ui/popups/ComingSoon.h"
 #include "ui/popups/RatePopup.h"
+#include "ui/rewards/FreeCoinBtn.h"
 #include "ui/widgets/UiParts.h"
 
 using engine::Node;
@@ -68,6 +68,7 @@ HomePanel& HomePanel::Build(Node& pages) {
                                                         {300, 120});
   ui_parts::AddPicture(freeCoin.GetNode(), "Icon", "Sprites/Coin", {-100, 4}, {80, 80});
   ui_parts::AddLabel(freeCoin.GetNode(), "Label", "Free Coins", {40, 4}, {180, 70}, 36, ui_parts::kCream, true);
+  FreeCoinBtn::Build(freeCoin.GetNode());
 
   for (const ModeButton& mode : kModeButtons) {
     engine::Button& button = ui_parts::AddPictureButton(page, mode.node, mode.picture, {0, mode.y}, {920, 220});
@@ -269,7 +270,7 @@ void HomePanel::OnFreestyleClick() { Play(Mode::Freestyle); }
 
 void HomePanel::OnFreeCoinClick() {
   app_services::PlayUiClick(0);
-  ComingSoon::Notify();
+  if (PopupManager* popups = PopupManager::Instance()) popups->Show(PopupType::FreeCoin);
 }
 
 void HomePanel::OnChestClick(Chest& tile) {

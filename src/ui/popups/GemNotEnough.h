@@ -1,8 +1,8 @@
 #pragma once
 // The gem shortage (popup kind GemNotEnough): a gem payment (a slot, a
-// chest opened at once) is more than the player's gems. It says so; the
-// ways to get gems (the store) come in a later version and are announced
-// here. It takes nothing.
+// chest opened at once, a store chest) is more than the player's gems. It
+// says so and where free gems are found; in the home scene its store
+// button leads to the store page ("GemJump"). It takes nothing.
 
 #include "ui/popup/Popup.h"
 
@@ -14,6 +14,7 @@ class GemNotEnoughPopup : public Popup {
  public:
   static Popup& Build(engine::Node& parent);
   void Show() override;
+  void OnStoreClick();
 
  protected:
   void Awake() override;

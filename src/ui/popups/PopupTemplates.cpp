@@ -18,6 +18,8 @@
 #include "ui/popups/SettingHomePopup.h"
 #include "ui/profile/ProfilePopup.h"
 #include "ui/result/ClearPopup.h"
+#include "ui/rewards/DailyFreePackPopup.h"
+#include "ui/rewards/FreeCoinPopup.h"
 #include "ui/store/StoreChestPopup.h"
 
 void RegisterPopupTemplates() {
@@ -39,4 +41,6 @@ void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::Profile, &ProfilePopup::Build);
   PopupManager::RegisterTemplate(PopupType::GuideStart, &GuideStartPopup::Build);
   PopupManager::RegisterTemplate(PopupType::GuideOver, &GuideOverPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::FreeCoin, &FreeCoinPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::DailyFreePack, &DailyFreePackPopup::Build);
 }

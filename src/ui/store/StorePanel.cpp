@@ -3,14 +3,17 @@
 #include <cmath>
 #include <string>
 
+#include "chests/DailyFreePack.h"
+#include "core/EventCallback.h"
+#include "core/EventManager.h"
 #include "engine/node/Button.h"
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "engine/node/Text.h"
 #include "engine/scene/NodeTweens.h"
+#include "game/hud/GameTip.h"
 #include "ui/AppServices.h"
 #include "ui/popup/PopupManager.h"
-#include "ui/popups/ComingSoon.h"
 #include "ui/store/StoreChestPopup.h"
 #include "ui/store/StoreChestPurchase.h"
 #include "ui/widgets/UiParts.h"
@@ -49,25 +52,28 @@ void BuildChestTile(Node& row, const ChestTile& chest, float x) {
   ui_parts::AddPictureButton(tile, "Flag", "Sprites/Store/Flag", {112, 190}, {96, 96});
 }
 
-void BuildComingSoon(Node& page) {
-  Node& soon = page.AddChild("Soon");
-  soon.SetLocalPosition({0, -520});
-  soon.SetSize({960, 300});
-  soon.AddComponent<engine::Image>("Sprites/Store/SoonPanel").SetRaycastTarget(false);
+// The free rewards under the chests: the daily free pack (its picture
+// shows whether today's is taken) and the way to the free-coin ladder.
+void BuildFreeRewards(Node& page) {
+  Node& free = page.AddChild("FreeRewards");
+  free.SetLocalPosition({0, -520});
+  free.SetSize({960, 300});
+  free.AddComponent<engine::Image>("Sprites/Store/SoonPanel").SetRaycastTarget(false);
   struct Entry {
     const char* node;
     const char* icon;
     const char* key;
+    const char* line;
   };
-  const Entry entries[] = {{"DailyFreePack", "Sprites/Chest/Free1", "Daily Free Pack"},
-                           {"CoinPacks", "Sprites/Coin", "Coin Packs"}};
+  const Entry entries[] = {{"DailyFreePack", StorePanel::kPackPicture, "Daily Free Pack", "Free every day"},
+                           {"FreeCoins", "Sprites/FreeCoin/Coins", "Free Coins", "Gift and videos"}};
   for (int i = 0; i < 2; ++i) {
-    engine::Button& button = ui_parts::AddPictureButton(soon, entries[i].node, "Sprites/Home/Tile",
+    engine::Button& button = ui_parts::AddPictureButton(free, entries[i].node, "Sprites/Home/Tile",
                                                         {-230.0f + 460.0f * static_cast<float>(i), 0}, {420, 240});
     Node& tile = button.GetNode();
-    ui_parts::AddPicture(tile, "Icon", entries[i].icon, {-130, 0}, {120, 120});
+    ui_parts::AddPicture(tile, "Icon", entries[i].icon, {-130, 0}, {130, 130}).SetPreserveAspect(true);
     ui_parts::AddLabel(tile, "Label", entries[i].key, {60, 30}, {240, 80}, 36, ui_parts::kCream, true).SetWrap(true);
-    ui_parts::AddLabel(tile, "Soon", "Coming soon", {60, -50}, {240, 56}, 30, ui_parts::kGold, false);
+    ui_parts::AddLabel(tile, "Line", entries[i].line, {60, -50}, {240, 56}, 30, ui_parts::kGold, false);
   }
 }
 
@@ -91,8 +97,8 @@ StorePanel& StorePanel::Build(Node& pages) {
   chests.SetSize({1040, 480});
   for (int i = 0; i < 3; ++i) BuildChestTile(chests, kChests[i], -345.0f + 345.0f * static_cast<float>(i));
 
-  ui_parts::AddLabel(page, "SoonTitle", "Free Rewards", {0, -310}, {800, 64}, 44, ui_parts::kGold, true);
-  BuildComingSoon(page);
+  ui_parts::AddLabel(page, "FreeTitle", "Free Rewards", {0, -310}, {800, 64}, 44, ui_parts::kGold, true);
+  BuildFreeRewards(page);
   return page.AddComponent<StorePanel>();
 }
 
@@ -110,15 +116,49 @@ void StorePanel::Awake() {
       OnChestFlagClick(type);
     });
   }
-  for (const char* entry : {"Soon/DailyFreePack", "Soon/CoinPacks"}) {
-    page.Find(entry)->GetComponent<engine::Button>()->onClick.AddListener([] {
-      app_services::PlayUiClick(1);
-      ComingSoon::Notify();
-    });
+  page.Find("FreeRewards/DailyFreePack")->GetComponent<engine::Button>()->onClick.AddListener([this] {
+    app_services::PlayUiClick(1);
+    OnDailyFreePackClick();
+  });
+  page.Find("FreeRewards/FreeCoins")->GetComponent<engine::Button>()->onClick.AddListener([this] {
+    app_services::PlayUiClick(1);
+    OnFreeCoinClick();
+  });
+  EventManager::StartListening("FreePackUpdate", EventCallback<>(this, &StorePanel::ShowPack));
+  ShowPack();
+}
+
+void StorePanel::OnDestroy() {
+  EventManager::StopListening("FreePackUpdate", EventCallback<>(this, &StorePanel::ShowPack));
+  HomePage::OnDestroy();
+}
+
+void StorePanel::ShowPack() {
+  const bool taken = daily_free_pack::Taken();
+  Node& tile = *GetNode().Find("FreeRewards/DailyFreePack");
+  tile.Find("Icon")->GetComponent<engine::Image>()->SetPath(taken ? kPackTakenPicture : kPackPicture);
+  app_services::BindText(*tile.Find("Line")->GetComponent<engine::Text>(),
+                         taken ? "Taken today" : "Free every day");
+}
+
+void StorePanel::OnDailyFreePackClick() {
+  PopupManager* popups = PopupManager::Instance();
+  if (popups == nullptr) return;
+  if (daily_free_pack::Taken()) {
+    // The button already shows the pack as taken; the tip says when the next comes.
+    GameTip::Send("A new pack comes tomorrow");
+    return;
   }
+  popups->Show(PopupType::DailyFreePack);
+}
+
+void StorePanel::OnFreeCoinClick() {
+  if (PopupManager* popups = PopupManager::Instance()) popups->Show(PopupType::FreeCoin);
 }
 
 void StorePanel::OnEnable() {
+  // The day may have turned since the page was last shown.
+  ShowPack();
   // The light breathes to half opacity and back every second, in steps of a
   // twentieth: it then changes 20 times a second rather than every frame, and
   // each change redraws everything beneath it (screen_bench, Store_idle).

@@ -1,8 +1,10 @@
 #pragma once
 // The store page of the home scene: three chests sold for gems (Tree,
 // Silver, Gold), each with its price and an information flag that opens its
-// offer, over a slowly breathing light (resting while a popup is open); below them the places of the daily
-// free pack and the coin packs, which come in a later version and say so.
+// offer, over a slowly breathing light (resting while a popup is open);
+// below them the free rewards: the daily free pack, whose picture shows
+// whether today's is taken ("FreePackUpdate"), and the way to the
+// free-coin ladder.
 
 #include "core/GameTypes.h"
 #include "ui/home/HomePage.h"
@@ -13,7 +15,16 @@ class Node;
 
 class StorePanel : public HomePage {
  public:
+  static constexpr const char* kPackPicture = "Sprites/DailyPack/Pack";
+  static constexpr const char* kPackTakenPicture = "Sprites/DailyPack/PackTaken";
+
   static StorePanel& Build(engine::Node& pages);
+
+  // The daily free pack: its popup while today's is not taken, otherwise
+  // a short tip.
+  void OnDailyFreePackClick();
+  // The free-coin ladder's popup.
+  void OnFreeCoinClick();
 
   // A chest's button: buys and opens it, or shows the gem shortage.
   void OnChestClick(ChestType type);
@@ -25,7 +36,10 @@ class StorePanel : public HomePage {
   void OnEnable() override;
   void OnDisable() override;
   void Update(float deltaTime) override;
+  void OnDestroy() override;
 
  private:
+  void ShowPack();
+
   engine::TweenPtr light_;
 };

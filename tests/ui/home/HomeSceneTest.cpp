@@ -123,20 +123,16 @@ TEST_F(HomeScene, TabsSlideThePagesFromTheirSides) {
   EXPECT_FALSE(Shown("Canvas/Pages/EquipPage"));
 }
 
-TEST_F(HomeScene, ButtonsOfLaterScreensShowTheNoticeAndCoinJumpOpensTheStore) {
+TEST_F(HomeScene, TopBarAndFreeCoinButtonsOpenTheirScreensAndCoinJumpOpensTheStore) {
   Open("Home");
-  for (const char* path : {"Canvas/Pages/HomePage/FreeCoin"}) {
-    const int before = ComingSoon::Instance()->Count();
-    Click(path);
-    EXPECT_EQ(ComingSoon::Instance()->Count(), before + 1) << path;
-  }
-  EXPECT_TRUE(Shown("Canvas/ComingSoon"));
-  // The avatar has its screen: the profile.
-  const int notices = ComingSoon::Instance()->Count();
   Click("Canvas/TopBar/Avatar");
   EXPECT_EQ(FrontPopup(), "Profile");
-  EXPECT_EQ(ComingSoon::Instance()->Count(), notices);
   Back();
+  EXPECT_EQ(popups().OpenCount(), 0u);
+  Click("Canvas/Pages/HomePage/FreeCoin");
+  EXPECT_EQ(FrontPopup(), "FreeCoin");
+  Back();
+  RunFor(0.5);
   EXPECT_EQ(popups().OpenCount(), 0u);
   Click("Canvas/TopBar/Coins");
   RunFor(0.55);

@@ -9,7 +9,6 @@
 #include "engine/node/Image.h"
 #include "engine/node/Text.h"
 #include "ui/home/HomeScene.h"
-#include "ui/popups/ComingSoon.h"
 #include "ui/chestopen/ChestOpenPopup.h"
 #include "ui/store/StoreChestPopup.h"
 
@@ -131,15 +130,6 @@ TEST_F(StoreTest, AnUnfinishedOpeningIsShownBeforeAnotherChestIsSold) {
   EXPECT_EQ(FrontPopup(), "ChestOpen");
   EXPECT_EQ(ChestOpenPopup::type, ChestType::Gold);
   EXPECT_EQ(GameData::Gem(), gems) << "nothing more is paid";
-}
-
-TEST_F(StoreTest, TheFreePackAndCoinPacksSayTheyAreComingSoon) {
-  for (const char* entry : {"DailyFreePack", "CoinPacks"}) {
-    const int before = ComingSoon::Instance()->Count();
-    Click(std::string("Canvas/Pages/StorePage/Soon/") + entry);
-    EXPECT_EQ(ComingSoon::Instance()->Count(), before + 1) << entry;
-  }
-  EXPECT_EQ(TextAt("Canvas/Pages/StorePage/TitlePlate/Title"), "Store");
 }
 
 }  // namespace

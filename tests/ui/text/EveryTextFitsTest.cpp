@@ -47,6 +47,8 @@
 #include "ui/chests/SlotPopup.h"
 #include "ui/popups/CoinNotEnough.h"
 #include "ui/popups/GemNotEnough.h"
+#include "ui/rewards/DailyFreePackPopup.h"
+#include "ui/rewards/FreeCoinPopup.h"
 #include "ui/popups/ExitPopup.h"
 #include "ui/popups/HelpPopup.h"
 #include "ui/result/ClearPopup.h"
@@ -230,7 +232,8 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
        {"You were unable to cover Red", "Pot one more puck to cover the Red", "Pot all your pucks to win the match",
         "Pot the Red then cover it with another puck"},
        bubble},
-      {"the tip", {"You go first, it's your turn", "Opponent goes first", "Wait for your turn", "No ads available"}, tip},
+      {"the tip", {"You go first, it's your turn", "Opponent goes first", "Wait for your turn", "No ads available",
+                "A new pack comes tomorrow"}, tip},
       {"the result's title", {"You Win!", "You Lose"}, Showing("Canvas/Popups/Clear/WinTitle")},
       {"the result's bubbles",
        {"I want to play again!", "Sorry, Can't play right now!"},
@@ -314,6 +317,8 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
   ChestPopup::Build(homePopups);
   SlotPopup::Build(homePopups);
   GemNotEnoughPopup::Build(homePopups);
+  FreeCoinPopup::Build(homePopups);
+  DailyFreePackPopup::Build(homePopups);
   ChestOpenPopup::Build(homePopups);
   const std::string card = "Canvas/PledgePanel/View/Content/Card11/";
   // A card line is the label's text, ":" and the largest figure it shows.
@@ -373,7 +378,10 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
        "800 gems"},
       {"the slot popup's gems", {"gems"}, Showing("Canvas/Popups/Slot/Panel/Content")},
       {"the gem shortage's title", {"Not enough gems"}, Showing("Canvas/Popups/GemNotEnough/Title")},
-      {"the gem shortage's hint", {"GemShortHint"}, Showing("Canvas/Popups/GemNotEnough/Hint")},
+      {"the gem shortage's hint",
+       {"Free gems wait in the store's daily pack and in the free-coin videos."},
+       Showing("Canvas/Popups/GemNotEnough/Hint")},
+      {"the gem shortage's buttons", {"OK", "Store"}, Showing("Canvas/Popups/GemNotEnough/Store/Label")},
       {"the coming-soon notice", {"Coming soon"}, Showing("Canvas/ComingSoon/Text")},
       {"a coming page's title", {"Equipment", "Store"}, Showing("Canvas/Pages/EquipPage/TitlePlate/Title")},
       {"a coming page's notice", {"Opening soon"}, Showing("Canvas/Pages/EquipPage/Panel/Soon")},
@@ -408,7 +416,17 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
       {"an OK button", {"OK"}, Showing("Canvas/Popups/Help/Ok/Label")},
       {"the shortage popup's title", {"Not enough coins"}, Showing("Canvas/Popups/CoinNotEnough/Title")},
       {"the shortage popup's fee", {"Entry fee: {0} coins"}, Showing("Canvas/Popups/CoinNotEnough/Need"), "250K"},
-      {"the shortage popup's hint", {"Free coins are coming soon."}, Showing("Canvas/Popups/CoinNotEnough/Hint")},
+      {"the shortage popup's hint", {"Watch a video for 500 free coins."}, Showing("Canvas/Popups/CoinNotEnough/Hint")},
+      {"the shortage popup's video", {"+{0}"}, Showing("Canvas/Popups/CoinNotEnough/Watch/Label"), "500"},
+      {"the shortage popup's buttons", {"Store", "OK"}, Showing("Canvas/Popups/CoinNotEnough/Store/Label")},
+      {"the free-coin popup's title", {"Free Coins"}, Showing("Canvas/Popups/FreeCoin/Title")},
+      {"the gift's line", {"A free gift every 5 hours"}, Showing("Canvas/Popups/FreeCoin/Slot0/Caption")},
+      {"a video's line", {"Video {0} of {1}"}, Showing("Canvas/Popups/FreeCoin/Slot3/Caption"), "4"},
+      {"the free-coin buttons", {"Collect", "Watch"}, Showing("Canvas/Popups/FreeCoin/Slot0/Button/Label")},
+      {"the free-coin video button", {"Watch", "Collect"}, Showing("Canvas/Popups/FreeCoin/Slot2/Button/Label")},
+      {"the free-coin close button", {"Close"}, Showing("Canvas/Popups/FreeCoin/Close/Label")},
+      {"the daily pack's title", {"Daily Free Pack"}, Showing("Canvas/Popups/DailyFreePack/Title")},
+      {"the daily pack's button", {"Collect"}, Showing("Canvas/Popups/DailyFreePack/Confirm/Label")},
       {"the rating popup's title", {"Enjoying Carrom?"}, Showing("Canvas/Popups/Rate/Title")},
       {"the rating popup's text", {"RateBody"}, Showing("Canvas/Popups/Rate/Body")},
       {"the rating popup's buttons", {"Not now", "Rate"}, Showing("Canvas/Popups/Rate/Later/Label")},
@@ -440,10 +458,12 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
   std::vector<Place> places = {
       {"a store chest's name", {"Profession Chest", "Grandmaster Chest", "Legendary Chest"},
        Showing(store + "Chests/Silver/Name")},
-      {"the store's headings", {"Chests", "Free Rewards"}, Showing(store + "SoonTitle")},
+      {"the store's headings", {"Chests", "Free Rewards"}, Showing(store + "FreeTitle")},
       {"the store's line on chests", {"StoreChestsTip"}, Showing(store + "ChestsTip")},
-      {"a coming store item", {"Daily Free Pack", "Coin Packs"}, Showing(store + "Soon/DailyFreePack/Label")},
-      {"a coming store item's notice", {"Coming soon"}, Showing(store + "Soon/CoinPacks/Soon")},
+      {"a free reward's name", {"Daily Free Pack", "Free Coins"}, Showing(store + "FreeRewards/DailyFreePack/Label")},
+      {"a free reward's line",
+       {"Free every day", "Taken today", "Gift and videos"},
+       Showing(store + "FreeRewards/FreeCoins/Line")},
       {"the chest offer's title", {"Profession Chest", "Grandmaster Chest", "Legendary Chest"},
        Showing(offer + "Title")},
       {"the chest offer's cards", {"ChestCard"}, chestCards},

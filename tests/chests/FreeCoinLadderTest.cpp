@@ -1,0 +1,259 @@
+// The free-coin ladder and the daily free pack on a manual device clock:
+// what a fresh install offers, the order of the videos, the day's reset,
+// the gift's five hours, clocks moved forward and back, an entry that
+// cannot be read, and a kill after any write.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ChestTestSupport.h"
+#include "KillTestSupport.h"
+#include "chests/DailyFreePack.h"
+#include "chests/FreeCoinLadder.h"
+#include "core/Tool.h"
+#include "data/GameData.h"
+#include "engine/base/ProcessReset.h"
+#include "engine/prefs/Preferences.h"
+
+namespace {
+
+using Slot = FreeCoinLadder::Slot;
+using chest_testing::ChestTest;
+using chest_testing::DiskState;
+using chest_testing::KillTest;
+
+class FreeCoinLadderTest : public ChestTest {
+ protected:
+  // A new run of the game at the same moment: the data and the ladder read
+  // afresh from the disk.
+  FreeCoinLadder& Reloaded() {
+    const engine::DateTime now = clock->Now();
+    engine::ResetProcessState();
+    engine::OpenPrefs(folder + "prefs.json");
+    GameData::SetAssetsDirectory(CARROM_DATA_FIXTURES);
+    GameData::SetDataDirectory(folder);
+    clock = &static_cast<engine::ManualDeviceClock&>(
+        engine::SetDeviceClock(std::make_unique<engine::ManualDeviceClock>(now)));
+    return FreeCoinLadder::Instance();
+  }
+  FreeCoinLadder& ladder() { return FreeCoinLadder::Instance(); }
+  std::string States() {
+    std::string shown;
+    for (int k = 0; k < FreeCoinLadder::kSlots; ++k) {
+      switch (ladder().State(k)) {
+        case Slot::Available: shown += 'A'; break;
+        case Slot::Shaded: shown += 's'; break;
+        case Slot::Taken: shown += 'T'; break;
+        case Slot::Waiting: shown += 'w'; break;
+      }
+    }
+    return shown;
+  }
+  void At(engine::DateTime now) { clock->Set(now); }
+  void TakeAllVideos() {
+    for (int k = 1; k <= FreeCoinLadder::kVideoSlots; ++k) ASSERT_TRUE(ladder().Collect(k)) << k;
+  }
+};
+
+TEST_F(FreeCoinLadderTest, AFreshInstallOffersTheGiftAndTheFirstVideoAndTheVideosGoInOrder) {
+  EXPECT_EQ(States(), "AAsss");
+  EXPECT_EQ(ladder().BadgeCount(), 5);
+  const int coins = GameData::Coin();
+  const int gems = GameData::Gem();
+  EXPECT_FALSE(ladder().Collect(2)) << "slot 2 is shaded until slot 1 is taken";
+  EXPECT_EQ(GameData::Coin(), coins);
+  ASSERT_TRUE(ladder().Collect(1));
+  EXPECT_EQ(States(), "ATAss") << "taking slot 1 unshades slot 2 at once";
+  EXPECT_FALSE(ladder().Collect(1)) << "once a day";
+  ASSERT_TRUE(ladder().Collect(2));
+  ASSERT_TRUE(ladder().Collect(3));
+  ASSERT_TRUE(ladder().Collect(4));
+  EXPECT_EQ(States(), "ATTTT");
+  EXPECT_EQ(GameData::Coin(), coins + 600 + 900 + 1200);
+  EXPECT_EQ(GameData::Gem(), gems + 10);
+  EXPECT_EQ(ladder().BadgeCount(), 1);
+  ASSERT_TRUE(ladder().Collect(0));
+  EXPECT_EQ(GameData::Coin(), coins + 600 + 900 + 1200 + 300);
+  EXPECT_EQ(ladder().BadgeCount(), 0);
+  // All of it is in the entry.
+  const FreeCoinConfig kept = ladder().Config();
+  EXPECT_EQ(Reloaded().Config(), kept);
+  EXPECT_EQ(States(), "wTTTT");
+}
+
+TEST_F(FreeCoinLadderTest, TheVideosComeBackAtMidnightAfterTheLastOne) {
+  At({2026, 3, 5, 23, 59, 0});
+  TakeAllVideos();
+  At({2026, 3, 5, 23, 59, 59});
+  EXPECT_EQ(States().substr(1), "TTTT");
+  At({2026, 3, 6, 0, 0, 0});
+  EXPECT_EQ(States().substr(1), "Asss") << "slot 1 first";
+  EXPECT_EQ(ladder().BadgeCount(), 5);
+  EXPECT_TRUE(ladder().Collect(1));
+  EXPECT_EQ(Reloaded().Config().oneday, CDate(7, 3, 2026));
+}
+
+TEST_F(FreeCoinLadderTest, TheGiftTakenAt22ComesBackAt3) {
+  At({2026, 3, 5, 22, 0, 0});
+  ASSERT_TRUE(ladder().Collect(0));
+  EXPECT_FALSE(ladder().Collect(0));
+  At({2026, 3, 5, 22, 0, 1});
+  EXPECT_EQ(Tool::CountDownString(ladder().GiftEnd()), "04:59:59") << "just under five hours";
+  At({2026, 3, 6, 2, 59, 59});
+  EXPECT_EQ(ladder().State(0), Slot::Waiting);
+  EXPECT_EQ(ladder().GiftSecondsLeft(), 1);
+  At({2026, 3, 6, 3, 0, 0});
+  EXPECT_EQ(ladder().State(0), Slot::Available);
+  EXPECT_EQ(ladder().BadgeCount(), 5) << "a new day too";
+}
+
+TEST_F(FreeCoinLadderTest, AClockMovedForwardGivesEarlyAndOneMovedBackNeverLocksOutLongerThanTheWaits) {
+  struct Case {
+    const char* name;
+    std::int64_t jump;   // seconds from the moment of taking everything
+    const char* states;  // then
+    std::int64_t giftLeft;
+  } cases[] = {
+      {"an hour on", 3600, "wTTTT", 4 * 3600},
+      {"a day on", 24 * 3600, "AAsss", 0},
+      {"ten days on", 10 * 24 * 3600, "AAsss", 0},
+      {"a minute back", -60, "wTTTT", 5 * 3600},
+      {"a day back", -24 * 3600, "wTTTT", 5 * 3600},
+      {"a year back", -365 * 24 * 3600, "wTTTT", 5 * 3600},
+  };
+  const engine::DateTime taken{2026, 3, 5, 14, 0, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    At(taken);
+    TakeAllVideos();
+    ASSERT_TRUE(ladder().Collect(0));
+    const engine::DateTime now = taken.AddSeconds(c.jump);
+    At(now);
+    EXPECT_EQ(States(), c.states);
+    EXPECT_EQ(ladder().GiftSecondsLeft(), c.giftLeft);
+    // A run started on the moved clock stores the bounds it keeps to.
+    const FreeCoinConfig& stored = Reloaded().Config();
+    EXPECT_LE(stored.fivehour.ToDateTime().ToSeconds(), now.AddSeconds(5 * 3600).ToSeconds());
+    const engine::DateTime tomorrow = engine::DateTime{now.year, now.month, now.day, 0, 0, 0}.AddSeconds(24 * 3600);
+    EXPECT_LE(stored.oneday.ToDateTime().ToSeconds(), tomorrow.ToSeconds());
+    // Put right again, the clock finds the gift within five hours and the videos by tomorrow.
+    At(taken);
+    EXPECT_LE(ladder().GiftSecondsLeft(), 5 * 3600);
+    At({2026, 3, 6, 0, 0, 0});
+    EXPECT_EQ(States().substr(1), "Asss");
+  }
+}
+
+TEST_F(FreeCoinLadderTest, AnEntryThatCannotBeReadIsKeptAndTheLadderStartsAfresh) {
+  const char* texts[] = {
+      "not json",
+      R"({"oneday":{"day":31,"month":2,"year":2026},"fivehour":{"day":5,"month":3,"year":2026,"hour":1,"minute":0,"second":0},"collect":[false,false,false,false,false]})",
+      R"({"oneday":{"day":5,"month":3,"year":2026},"fivehour":{"day":5,"month":3,"year":2026,"hour":25,"minute":0,"second":0},"collect":[false,false,false,false,false]})",
+      R"({"oneday":{"day":5,"month":3,"year":2026},"fivehour":{"day":5,"month":3,"year":2026,"hour":1,"minute":0,"second":0},"collect":[true,true]})",
+      R"({"oneday":{"day":5,"month":3,"year":2026},"fivehour":{"day":5,"month":3,"year":2026,"hour":1,"minute":0,"second":0},"collect":[false,false,false,false,false],"rewardSerial":"x"})",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    engine::Prefs().SetString(FreeCoinLadder::kSaveKey, text);
+    Reloaded();
+    EXPECT_EQ(States(), "AAsss");
+    EXPECT_EQ(engine::Prefs().GetString(FreeCoinLadder::kUnreadableKey), text);
+    FreeCoinConfig stored;
+    EXPECT_TRUE(FreeCoinLadder::FromJson(engine::Prefs().GetString(FreeCoinLadder::kSaveKey), stored));
+  }
+  // An entry of an older version, without the serial, reads.
+  FreeCoinConfig older;
+  EXPECT_TRUE(FreeCoinLadder::FromJson(
+      R"({"oneday":{"day":5,"month":3,"year":2026},"fivehour":{"day":5,"month":3,"year":2026,"hour":1,"minute":0,"second":0},"collect":[true,true,false,false,false]})",
+      older));
+  EXPECT_TRUE(older.collect[1]);
+}
+
+TEST_F(FreeCoinLadderTest, TheDailyPackDrawsAsTheRulesSayAndIsTakenOnceADay) {
+  engine::Random random(11);
+  int gemPacks = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const daily_free_pack::Pack pack = daily_free_pack::Roll(random);
+    if (pack.gems) {
+      ++gemPacks;
+      EXPECT_TRUE(pack.amount >= 2 && pack.amount <= 5) << pack.amount;
+    } else {
+      EXPECT_TRUE(pack.amount >= 100 && pack.amount <= 199) << pack.amount;
+    }
+  }
+  EXPECT_NEAR(gemPacks / 2000.0, 0.3, 0.04);
+  GameData::Init();
+  const int coins = GameData::Coin();
+  EXPECT_FALSE(daily_free_pack::Taken());
+  EXPECT_TRUE(daily_free_pack::Take({false, 150}));
+  EXPECT_TRUE(daily_free_pack::Taken());
+  EXPECT_FALSE(daily_free_pack::Take({true, 5}));
+  EXPECT_EQ(GameData::Coin(), coins + 150);
+  // The next day's start deletes the key.
+  clock->Set({2026, 3, 6, 9, 0, 0});
+  Reloaded();
+  GameData::Init();
+  EXPECT_FALSE(daily_free_pack::Taken());
+}
+
+// --- kills
+
+class FreeRewardKillTest : public KillTest {};
+
+TEST_F(FreeRewardKillTest, AVideoRewardIsNeitherLostNorRepeatedWhateverWriteAKillFollows) {
+  const int coins = GameData::Coin();
+  FreeCoinLadder::Instance();
+  Record();
+  ASSERT_TRUE(FreeCoinLadder::Instance().Collect(1));
+  const std::vector<DiskState> writes = StopRecording();
+  ASSERT_GE(writes.size(), 2u) << "the goods, then the ladder's entry";
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    SCOPED_TRACE("killed after write " + std::to_string(i));
+    KilledAt(writes[i]);
+    EXPECT_EQ(GameData::Coin(), coins + 600);
+    EXPECT_EQ(FreeCoinLadder::Instance().State(1), Slot::Taken);
+    EXPECT_EQ(FreeCoinLadder::Instance().State(2), Slot::Available);
+    EXPECT_FALSE(FreeCoinLadder::Instance().Collect(1));
+    EXPECT_EQ(GameData::Coin(), coins + 600);
+  }
+  // Another free reward at the next start replaces the record only after
+  // the ladder has taken it in.
+  KilledAt(writes.front());
+  ASSERT_TRUE(daily_free_pack::Take({false, 120}));
+  Start();
+  EXPECT_EQ(FreeCoinLadder::Instance().State(1), Slot::Taken);
+  EXPECT_EQ(GameData::Coin(), coins + 600 + 120);
+}
+
+TEST_F(FreeRewardKillTest, TheGiftKilledBeforeItsEntryStillWaitsItsFiveHours) {
+  FreeCoinLadder::Instance();
+  Record();
+  ASSERT_TRUE(FreeCoinLadder::Instance().Collect(0));
+  const std::vector<DiskState> writes = StopRecording();
+  KilledAt(writes.front(), kNow.AddSeconds(60));
+  EXPECT_EQ(FreeCoinLadder::Instance().GiftSecondsLeft(), 5 * 3600 - 60);
+}
+
+TEST_F(FreeRewardKillTest, TheDailyPackIsTakenOnceWhateverWriteAKillFollows) {
+  const int gems = GameData::Gem();
+  FreeCoinLadder::Instance();  // its first entry is not the pack's
+  Record();
+  ASSERT_TRUE(daily_free_pack::Take({true, 4}));
+  const std::vector<DiskState> writes = StopRecording();
+  ASSERT_GE(writes.size(), 2u);
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    SCOPED_TRACE("killed after write " + std::to_string(i));
+    KilledAt(writes[i]);
+    EXPECT_TRUE(daily_free_pack::Taken());
+    EXPECT_FALSE(daily_free_pack::Take({true, 4}));
+    EXPECT_EQ(GameData::Gem(), gems + 4);
+  }
+  // The record of yesterday's pack does not count today.
+  KilledAt(writes.front(), kNow.AddSeconds(24 * 3600));
+  EXPECT_FALSE(daily_free_pack::Taken());
+}
+
+}  // namespace

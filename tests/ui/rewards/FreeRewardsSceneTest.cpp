@@ -1,0 +1,147 @@
+// The free rewards on the real home scene: the ladder's popup and the
+// badge, the daily pack taken twice in a day, the coin shortage's video
+// paying once, and the shortages' store buttons in the home scene only.
+
+#include <string>
+
+#include "../../support/RewardVideos.h"
+#include "../cards/CardFixture.h"
+#include "chests/FreeCoinLadder.h"
+#include "core/EventManager.h"
+#include "engine/node/Image.h"
+#include "engine/node/Text.h"
+#include "engine/prefs/Preferences.h"
+#include "ui/PracticeScene.h"
+#include "ui/home/HomeScene.h"
+#include "ui/popups/CoinNotEnough.h"
+#include "ui/rewards/FreeCoinBtn.h"
+
+namespace {
+
+constexpr const char* kLadder = "Canvas/PopupRoot/FreeCoin/";
+
+class FreeRewardsScene : public CardFixture {
+ protected:
+  Home& home() { return *tree().Find("Canvas")->GetComponent<Home>(); }
+  int Badge() { return tree().Find("Canvas/Pages/HomePage/FreeCoin")->GetComponent<FreeCoinBtn>()->Count(); }
+  bool Shaded(int slot) { return Shown(std::string(kLadder) + "Slot" + std::to_string(slot) + "/Mask"); }
+  int SavedCoins() { return saves_.saves.back()["userData"]["coin"]; }
+  void StartVideos() { ASSERT_TRUE(reward_videos::Start([this] { Frames(1); })); }
+  void WatchVideo() { ASSERT_TRUE(reward_videos::WatchToTheEnd([this] { Frames(1); })); }
+};
+
+TEST_F(FreeRewardsScene, TheLadderPaysTheGiftAndTheVideosInOrderAndTheBadgeCountsDown) {
+  StartVideos();
+  EXPECT_EQ(Badge(), 5);
+  EXPECT_TRUE(Shown("Canvas/Pages/HomePage/FreeCoin/Badge"));
+  Click("Canvas/Pages/HomePage/FreeCoin");
+  RunFor(0.4);
+  ASSERT_EQ(FrontPopup(), "FreeCoin");
+  EXPECT_FALSE(Shaded(0));
+  EXPECT_FALSE(Shaded(1));
+  EXPECT_TRUE(Shaded(2) && Shaded(3) && Shaded(4));
+  const int coins = GameData::Coin();
+
+  Click(std::string(kLadder) + "Slot0/Button");
+  EXPECT_EQ(SavedCoins(), coins + 300) << "saved at once, while the coins fly";
+  EXPECT_TRUE(Shown(std::string(kLadder) + "Slot0/Time"));
+  EXPECT_FALSE(Shown(std::string(kLadder) + "Slot0/Button"));
+  EXPECT_EQ(Badge(), 4);
+
+  Click(std::string(kLadder) + "Slot1/Button");
+  WatchVideo();
+  EXPECT_EQ(GameData::Coin(), coins + 300 + 600);
+  EXPECT_TRUE(Shown(std::string(kLadder) + "Slot1/Collected"));
+  EXPECT_FALSE(Shaded(2)) << "the next video is offered at once";
+  EXPECT_EQ(Badge(), 3);
+  // A "RewardFinish" nobody here asked for pays nothing.
+  EventManager::TriggerEvent("RewardFinish");
+  Frames(2);
+  EXPECT_EQ(GameData::Coin(), coins + 900);
+  RunFor(3);
+  EXPECT_EQ(tree().Find("Canvas/TopBar/Coins/Amount")->GetComponent<engine::Text>()->String(),
+            std::to_string(coins + 900))
+      << "the balance lands on the saved coins";
+}
+
+TEST_F(FreeRewardsScene, TheDailyPackIsOfferedOnceADay) {
+  Click("Canvas/TabBar/Tab2");
+  RunFor(0.6);
+  const int coins = GameData::Coin();
+  const int gems = GameData::Gem();
+  Click("Canvas/Pages/StorePage/FreeRewards/DailyFreePack");
+  ASSERT_EQ(FrontPopup(), "DailyFreePack");
+  RunFor(1.5);
+  tree().BackKey();  // confirms too
+  Frames(1);
+  EXPECT_EQ(FrontPopup(), "");
+  const int got = (GameData::Coin() - coins) + (GameData::Gem() - gems);
+  EXPECT_TRUE((GameData::Coin() - coins >= 100 && GameData::Coin() - coins <= 199 && GameData::Gem() == gems) ||
+              (GameData::Gem() - gems >= 2 && GameData::Gem() - gems <= 5 && GameData::Coin() == coins))
+      << got;
+  EXPECT_EQ(engine::Prefs().GetInt(GameData::kDailyFreePack), 1);
+  EXPECT_EQ(tree().Find("Canvas/Pages/StorePage/FreeRewards/DailyFreePack/Icon")->GetComponent<engine::Image>()->Path(),
+            "Sprites/DailyPack/PackTaken");
+  RunFor(1);
+  Click("Canvas/Pages/StorePage/FreeRewards/DailyFreePack");
+  RunFor(0.4);
+  EXPECT_EQ(FrontPopup(), "") << "not offered again today";
+  EXPECT_EQ(GameData::Coin() + GameData::Gem(), coins + gems + got);
+}
+
+TEST_F(FreeRewardsScene, TheCoinShortagesVideoPaysFiveHundredOnce) {
+  StartVideos();
+  CoinNotEnough::ShowFor(5000);
+  RunFor(0.4);
+  ASSERT_EQ(FrontPopup(), "CoinNotEnough");
+  const int coins = GameData::Coin();
+  Click("Canvas/PopupRoot/CoinNotEnough/Watch");
+  WatchVideo();
+  EXPECT_EQ(GameData::Coin(), coins + 500);
+  EXPECT_EQ(SavedCoins(), coins + 500);
+  EXPECT_EQ(FrontPopup(), "") << "the popup closes with its reward";
+  EventManager::TriggerEvent("RewardFinish");
+  Frames(2);
+  EXPECT_EQ(GameData::Coin(), coins + 500) << "a repeated reward pays nothing";
+  // Asked again, then the video closed early: nothing.
+  CoinNotEnough::ShowFor(5000);
+  RunFor(0.4);
+  Click("Canvas/PopupRoot/CoinNotEnough/Watch");
+  for (int i = 0; i < 120 && !AdManager::VideoOpen(); ++i) reward_videos::Breathe([this] { Frames(1); });
+  ASSERT_TRUE(AdManager::VideoOpen());
+  Click("Canvas/RewardVideo/Close");
+  RunFor(7);
+  EXPECT_EQ(GameData::Coin(), coins + 500);
+}
+
+TEST_F(FreeRewardsScene, TheShortagesLeadToTheStoreOnlyFromHome) {
+  CoinNotEnough::ShowFor(5000);
+  RunFor(0.4);
+  Click("Canvas/PopupRoot/CoinNotEnough/Store");
+  RunFor(0.6);
+  EXPECT_EQ(home().CurrentPage(), Home::kStorePage);
+  EXPECT_EQ(FrontPopup(), "");
+  Click("Canvas/TabBar/Tab1");
+  RunFor(0.6);
+  popups().Show(PopupType::GemNotEnough);
+  RunFor(0.4);
+  Click("Canvas/PopupRoot/GemNotEnough/Store");
+  RunFor(0.6);
+  EXPECT_EQ(home().CurrentPage(), Home::kStorePage);
+
+  tree().LoadScene(PracticeScene::kSceneName);
+  Frames(3);
+  CoinNotEnough::ShowFor(5000);
+  RunFor(0.4);
+  ASSERT_EQ(FrontPopup(), "CoinNotEnough");
+  EXPECT_FALSE(Shown("Canvas/PopupRoot/CoinNotEnough/Store"));
+  EXPECT_TRUE(Shown("Canvas/PopupRoot/CoinNotEnough/Watch"));
+  popups().HideAll();
+  RunFor(0.4);
+  popups().Show(PopupType::GemNotEnough);
+  RunFor(0.4);
+  EXPECT_FALSE(Shown("Canvas/PopupRoot/GemNotEnough/Store"));
+  EXPECT_TRUE(Shown("Canvas/PopupRoot/GemNotEnough/Ok"));
+}
+
+}  // namespace
