@@ -7,9 +7,9 @@
 #include "engine/node/Node.h"
 #include "ui/AppServices.h"
 #include "game/hud/GameTip.h"
+#include "ui/equip/EquipsPanel.h"
 #include "ui/home/HomePanel.h"
 #include "ui/home/TopBar.h"
-#include "ui/home/UpcomingPage.h"
 #include "ui/pledge/PledgePanel.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popups/ComingSoon.h"
@@ -47,11 +47,7 @@ void Home::BuildScene(Node& root) {
 
   Node& pages = canvas.AddChild("Pages");
   pages.SetSize({1080, 1920});
-  UpcomingPage& equip = UpcomingPage::Build(
-      pages, {"EquipPage", "Equipment", "EquipSoonBody", "Sprites/Home/TabEquip",
-              {{"Strikers", "Sprites/Home/IconStriker", "Strikers"},
-               {"Pucks", "Sprites/Home/IconPucks", "Pucks"},
-               {"Boards", "Sprites/Home/IconBoard", "Boards"}}});
+  EquipsPanel& equip = EquipsPanel::Build(pages);
   HomePanel& home = HomePanel::Build(pages);
   StorePanel& store = StorePanel::Build(pages);
 

@@ -4,6 +4,9 @@
 #include "ui/popup/PopupManager.h"
 #include "ui/chests/ChestPopup.h"
 #include "ui/chests/SlotPopup.h"
+#include "ui/equip/EquipPopup.h"
+#include "ui/equip/PropertyExplain.h"
+#include "ui/equip/UpgradePopup.h"
 #include "ui/popups/CoinNotEnough.h"
 #include "ui/popups/GemNotEnough.h"
 #include "ui/popups/ExitPopup.h"
@@ -33,4 +36,7 @@ void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::Slot, &SlotPopup::Build);
   PopupManager::RegisterTemplate(PopupType::StoreChest, &StoreChestPopup::Build);
   PopupManager::RegisterTemplate(PopupType::ChestOpen, &ChestOpenPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::Equip, &EquipPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::Upgrade, &UpgradePopup::Build);
+  PopupManager::RegisterTemplate(PopupType::PropertyExplain, &PropertyExplain::Build);
 }
