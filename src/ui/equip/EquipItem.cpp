@@ -18,7 +18,7 @@ namespace {
 constexpr engine::Vector2 kIconCentre{0, 10};
 constexpr engine::Vector2 kIconRaised{0, 50};
 // A halo's base sits under its ring.
-constexpr float kBaseBelow = 70.0f;
+constexpr float kBaseBelow = 100.0f;
 
 }  // namespace
 
@@ -50,6 +50,7 @@ EquipItem& EquipItem::Build(Node& parent, int kind, int index) {
   item->progress = &progress;
   item->unlock = &ui_parts::AddTextButton(tile, "Unlock", "Unlock", {0, -160}, {250, 96},
                                           popup_widgets::ButtonStyle::Green).GetNode();
+  item->state = &ui_parts::AddLabel(tile, "State", "Owned", {0, -160}, {280, 44}, 30, ui_parts::kCream, true);
   item->select->SetSiblingIndex(static_cast<int>(tile.ChildCount()) - 1);
   item->Init();
   return *item;
@@ -74,7 +75,7 @@ void EquipItem::BuildCommon(Node& tile, EquipItem& item, int kind, int index) {
   Node& select = tile.AddChild("Select");
   select.SetSize(kSize);
   ui_parts::AddPicture(select, "Frame", "Sprites/Equip/Selected", {0, 0}, kSize);
-  ui_parts::AddPicture(select, "Tick", "Sprites/Equip/Tick", {128, 178}, {76, 76});
+  ui_parts::AddPicture(select, "Tick", "Sprites/Equip/Tick", {124, 104}, {70, 70});
   select.SetActive(false);
   item.select = &select;
 }
@@ -98,6 +99,7 @@ void EquipItem::Init() {
   const bool owned = GameData::IsHaveEquip(kind_, index_);
   const int have = GameData::GetEquipCount(kind_, index_);
   const int target = equip_look::Requirement(kind_, index_);
+  if (state != nullptr) state->GetNode().SetActive(owned);
   if (owned) {
     progress->SetActive(false);
     mask->SetActive(false);
@@ -126,12 +128,26 @@ void HaloItem::PlaceIcon(bool raised) {
 }
 
 void EquipItem::Unlock() {
+  if (state != nullptr) state->GetNode().SetActive(true);
   progress->SetActive(false);
   mask->SetActive(false);
   unlock->SetActive(false);
   PlaceIcon(false);
 }
 
-void EquipItem::Select() { select->SetActive(true); }
-void EquipItem::Cancel() { select->SetActive(false); }
+void EquipItem::Select() {
+  select->SetActive(true);
+  if (state != nullptr) {
+    app_services::BindText(*state, "In use");
+    state->SetColor(ui_parts::kGold);
+  }
+}
+
+void EquipItem::Cancel() {
+  select->SetActive(false);
+  if (state != nullptr) {
+    app_services::BindText(*state, "Owned");
+    state->SetColor(ui_parts::kCream);
+  }
+}
 bool EquipItem::Selected() const { return select->ActiveSelf(); }

@@ -51,6 +51,8 @@ class EquipItem : public engine::Behaviour {
   engine::Text* qualityText = nullptr;
   engine::Image* progressFill = nullptr;
   engine::Text* progressText = nullptr;
+  // "Owned" or "In use" at the foot of an owned puck set, board or halo.
+  engine::Text* state = nullptr;
 
  protected:
   // The parts every tile has; a striker tile adds its own after them.

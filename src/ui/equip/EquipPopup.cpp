@@ -44,11 +44,11 @@ Popup& EquipPopup::Build(Node& parent) {
   Node& panel = popup_widgets::AddPanel(parent, "Equip", {940, 1380}, "");
   auto& popup = panel.AddComponent<EquipPopup>();
   popup.title_ = panel.Find("Title")->GetComponent<engine::Text>();
-  popup.name_ = &ui_parts::AddPlainLabel(panel, "Name", "", {0, 470}, {820, 70}, 50, ui_parts::kCream, true);
-  popup.quality_ = &ui_parts::AddLabel(panel, "Quality", "Standard", {0, 410}, {400, 44}, 32, ui_parts::kGold, true);
+  popup.name_ = &ui_parts::AddPlainLabel(panel, "Name", "", {0, 402}, {820, 70}, 50, ui_parts::kCream, true);
+  popup.quality_ = &ui_parts::AddLabel(panel, "Quality", "Standard", {0, 348}, {400, 44}, 32, ui_parts::kGold, true);
 
   Node& stage = panel.AddChild("Stage");
-  stage.SetLocalPosition({0, 200});
+  stage.SetLocalPosition({0, 160});
   stage.SetSize({860, 340});
   popup.stage_ = &stage;
   popup.icon_ = &ui_parts::AddPicture(stage, "Icon", "", kOtherIcon, {kIconSize, kIconSize});
@@ -63,17 +63,17 @@ Popup& EquipPopup::Build(Node& parent) {
   popup.properties_ = &properties;
 
   Node& cards = panel.AddChild("Cards");
-  cards.SetLocalPosition({0, -25});
+  cards.SetLocalPosition({0, -45});
   cards.SetSize({620, 60});
   ui_parts::AddPicture(cards, "Track", "Sprites/Card/ProgressTrack", {0, 0}, {620, 60});
   popup.cardsFill_ = &ui_parts::AddPicture(cards, "Fill", "Sprites/Card/ProgressFill", {0, 0}, {620, 60});
   popup.cardsFill_->SetFill(engine::FillMethod::Horizontal);
   popup.cards_ = &ui_parts::AddPlainLabel(cards, "Text", "", {0, 2}, {560, 52}, 38, ui_parts::kCream, true);
 
-  ui_parts::AddLabel(panel, "ChestsTip", "Get its cards from a chest", {0, -115}, {820, 50}, 34, ui_parts::kGold,
+  ui_parts::AddLabel(panel, "ChestsTip", "Get its cards from a chest", {0, -130}, {820, 50}, 34, ui_parts::kGold,
                      true);
   Node& chests = panel.AddChild("Chests");
-  chests.SetLocalPosition({0, -300});
+  chests.SetLocalPosition({0, -310});
   chests.SetSize({880, 300});
   for (int i = 0; i < 3; ++i) {
     const ChestButton& chest = kChests[i];
@@ -100,7 +100,7 @@ Popup& EquipPopup::Build(Node& parent) {
     });
   }
 
-  engine::Button& close = ui_parts::AddTextButton(panel, "Close", "Close", {0, -550}, {360, 120},
+  engine::Button& close = ui_parts::AddTextButton(panel, "Close", "Close", {0, -560}, {360, 120},
                                                   popup_widgets::ButtonStyle::Red);
   close.onClick.AddListener([&popup] {
     app_services::PlayUiClick(2);

@@ -39,7 +39,7 @@ StrikerItem& StrikerItem::Build(Node& parent, int index) {
   item.levelText = &ui_parts::AddLabel(tile, "Level", "Level {0}", {0, -36}, {280, 34}, 26, ui_parts::kGold, true,
                                        {"1"});
   Node& properties = tile.AddChild("Properties");
-  properties.SetLocalPosition({0, -96});
+  properties.SetLocalPosition({0, -92});
   properties.SetSize({290, 84});
   for (int i = 0; i < 3; ++i) {
     item.bars[static_cast<std::size_t>(i)] = equip_look::BuildPropertyBar(
@@ -58,13 +58,13 @@ StrikerItem& StrikerItem::Build(Node& parent, int index) {
 
   item.hint = &ui_parts::AddLabel(tile, "Hint", "Find it in chests", {0, -168}, {300, 40}, 26, ui_parts::kCream)
                    .GetNode();
-  item.unlock = &ui_parts::AddTextButton(tile, "Unlock", "Unlock", {0, -166}, {250, 84},
+  item.unlock = &ui_parts::AddTextButton(tile, "Unlock", "Unlock", {0, -176}, {250, 76},
                                          popup_widgets::ButtonStyle::Green).GetNode();
   // The upgrade group: a gold button with a coin and the price.
-  engine::Button& upgrade = popup_widgets::AddButton(tile, "Upgrade", "", {0, -166}, {250, 84},
+  engine::Button& upgrade = popup_widgets::AddButton(tile, "Upgrade", "", {0, -176}, {250, 76},
                                                      popup_widgets::ButtonStyle::Gold);
   upgrade.GetNode().Find("Label")->SetActive(false);
-  ui_parts::AddPicture(upgrade.GetNode(), "Coin", "Sprites/Coin", {-56, 2}, {54, 54});
+  ui_parts::AddPicture(upgrade.GetNode(), "Coin", "Sprites/Coin", {-56, 2}, {50, 50});
   item.priceText = &ui_parts::AddPlainLabel(upgrade.GetNode(), "Price", std::to_string(equip_look::kUpgradePrice),
                                             {26, 2}, {110, 60}, 40, ui_parts::kCream, true);
   item.upgrade = &upgrade.GetNode();

@@ -23,7 +23,7 @@ namespace {
 
 constexpr float kPictureAbove = 275.0f;
 constexpr float kLegendScale = 1.65f;
-constexpr engine::Vector2 kButtonAt{0, -470};
+constexpr engine::Vector2 kButtonAt{0, -580};
 
 std::string Percent(int points) { return "+" + std::to_string(points * 5) + "%"; }
 
@@ -34,20 +34,20 @@ const DynamicConfig::Striker* StrikerAt(int index) {
 }  // namespace
 
 Popup& UpgradePopup::Build(Node& parent) {
-  Node& panel = popup_widgets::AddPanel(parent, "Upgrade", {940, 1480}, "");
+  Node& panel = popup_widgets::AddPanel(parent, "Upgrade", {940, 1600}, "");
   app_services::BindText(*panel.Find("Title")->GetComponent<engine::Text>(), "Upgrade");
   auto& popup = panel.AddComponent<UpgradePopup>();
-  popup.name_ = &ui_parts::AddPlainLabel(panel, "Name", "", {0, 560}, {820, 70}, 50, ui_parts::kCream, true);
-  popup.quality_ = &ui_parts::AddLabel(panel, "Quality", "Standard", {0, 502}, {400, 44}, 32, ui_parts::kGold, true);
+  popup.name_ = &ui_parts::AddPlainLabel(panel, "Name", "", {0, 615}, {800, 66}, 50, ui_parts::kCream, true);
+  popup.quality_ = &ui_parts::AddLabel(panel, "Quality", "Standard", {0, 562}, {400, 44}, 32, ui_parts::kGold, true);
   Node& picture = panel.AddChild("Picture");
   picture.SetLocalPosition({0, kPictureAbove});
   picture.SetSize({400, 400});
   popup.picture_ = &picture;
-  popup.icon_ = &ui_parts::AddPicture(picture, "Icon", "", {0, 0}, {380, 380});
+  popup.icon_ = &ui_parts::AddPicture(picture, "Icon", "", {0, 0}, {360, 360});
   popup.icon_->SetPreserveAspect(true);
 
   Node& rows = panel.AddChild("Properties");
-  rows.SetLocalPosition({0, -140});
+  rows.SetLocalPosition({0, -190});
   rows.SetSize({840, 400});
   for (int i = 0; i < 3; ++i) {
     const float y = 140.0f - 140.0f * static_cast<float>(i);
@@ -85,7 +85,7 @@ Popup& UpgradePopup::Build(Node& parent) {
   });
   popup.back_ = &back.GetNode();
   // Always a way out without the back key: a small close in the corner.
-  ui_parts::AddPictureButton(panel, "Close", "Sprites/Equip/Close", {400, 670}, {96, 96})
+  ui_parts::AddPictureButton(panel, "Close", "Sprites/Equip/Close", {392, 710}, {96, 96})
       .onClick.AddListener([&popup] {
         app_services::PlayUiClick(2);
         popup.OnBackClick();
