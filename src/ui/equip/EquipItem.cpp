@@ -67,7 +67,8 @@ void EquipItem::BuildCommon(Node& tile, EquipItem& item, int kind, int index) {
   item.iconHolder = &holder;
   item.icon = &ui_parts::AddPicture(holder, "Icon", "", {0, 0}, {200, 200});
   item.icon->SetPreserveAspect(true);
-  engine::Image& shade = ui_parts::AddPicture(tile, "Mask", "Sprites/Equip/TileMask", {0, 0}, kSize);
+  // The shade over the picture of an item not owned; it moves with the picture.
+  engine::Image& shade = ui_parts::AddPicture(holder, "Mask", "Sprites/Equip/TileMask", {0, 0}, {210, 210});
   item.mask = &shade.GetNode();
   item.nameText = &ui_parts::AddPlainLabel(tile, "Name", "", {0, 186}, {300, 46}, 30, ui_parts::kCream, true);
   item.qualityText = &ui_parts::AddLabel(tile, "Quality", "Standard", {0, 148}, {240, 32}, 24, ui_parts::kGold, true);

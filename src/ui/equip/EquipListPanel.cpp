@@ -208,10 +208,18 @@ void StrikersPanel::OnEquipUpgrade(int index) {
   static_cast<StrikerItem*>(items_[static_cast<std::size_t>(index)])->Init(index);
 }
 
+void StrikersPanel::Update(float deltaTime) {
+  (void)deltaTime;
+  const PopupManager* popups = PopupManager::Instance();
+  const bool covered = popups != nullptr && popups->OpenCount() > 0;
+  for (EquipItem* item : items_) static_cast<StrikerItem*>(item)->SetCovered(covered);
+}
+
 void StrikersPanel::OnEnable() {
   EventManager::StartListening(kEquipUpgrade, EventCallback<int>(this, &StrikersPanel::OnEquipUpgrade));
 }
 
 void StrikersPanel::OnDisable() {
+  for (EquipItem* item : items_) static_cast<StrikerItem*>(item)->SetCovered(false);
   EventManager::StopListening(kEquipUpgrade, EventCallback<int>(this, &StrikersPanel::OnEquipUpgrade));
 }

@@ -81,6 +81,8 @@ class StrikersPanel : public EquipListPanel {
   EquipItem& BuildTile(engine::Node& content, int index) override;
   void OnEnable() override;
   void OnDisable() override;
+  // Rests the moving tiles while a popup is open over the list.
+  void Update(float deltaTime) override;
 };
 
 class PucksPanel : public EquipListPanel {

@@ -87,7 +87,8 @@ void StrikerItem::LegendEffect(int index) {
   // The display is drawn at 256; it takes the picture's size, under the lock.
   legend->SetLocalScale(kIconSize / 256.0f);
   legend->SetAsFirstSibling();
-  icon->GetNode().SetActive(false);
+  if (flatIcon_ == nullptr) flatIcon_ = icon;
+  flatIcon_->GetNode().SetActive(false);
   if (Node* inner = legend->Find("Icon")) {
     if (auto* image = inner->GetComponent<engine::Image>()) icon = image;
   }
@@ -103,6 +104,7 @@ void StrikerItem::Init(int index) {
   StopBlink();
   DrawNameAndQuality();
   if (legend == nullptr) icon->SetPath(GameData::GetIcon(ItemKind::Striker, index, "Sprites"));
+  if (flatIcon_ != nullptr) flatIcon_->SetPath(GameData::GetIcon(ItemKind::Striker, index, "Sprites"));
   const DynamicConfig::Striker* striker =
       GameData::GetStriker(ChestReward{Quality::Standard, ItemKind::Striker, index, 0});
   dsc = striker;
@@ -149,6 +151,27 @@ void StrikerItem::Init(int index) {
     mask->SetActive(!complete);
     unlock->SetActive(complete);
   }
+  ApplyCovered();
+}
+
+void StrikerItem::SetCovered(bool covered) {
+  if (covered == covered_) return;
+  covered_ = covered;
+  ApplyCovered();
+}
+
+void StrikerItem::ApplyCovered() {
+  if (legend != nullptr) {
+    legend->SetActive(!covered_);
+    flatIcon_->GetNode().SetActive(covered_);
+  }
+  if (blink_) {
+    if (covered_) {
+      blink_->Pause();
+    } else {
+      blink_->Play();
+    }
+  }
 }
 
 void StrikerItem::StartBlink(int property) {
@@ -165,6 +188,7 @@ void StrikerItem::StartBlink(int property) {
   next.SetColor(color);
   blink_ = engine::DOFade(next, 0.15f, 0.5f)->SetEase(engine::Ease::InOutSine)->SetLoops(-1, engine::LoopType::Yoyo);
   blinking_ = property;
+  ApplyCovered();
 }
 
 void StrikerItem::StopBlink() {

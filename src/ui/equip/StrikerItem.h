@@ -32,6 +32,11 @@ class StrikerItem : public EquipItem {
   // Folds the tile to its edge (0.3 s), redraws it, unfolds it (0.3 s).
   void Unlock() override;
   bool Folding() const { return folding_ != nullptr && folding_->IsActive(); }
+  // Under a popup's mask the tile rests: a Legend display gives way to its
+  // flat picture and the blinking stops, so what lies beneath the mask stays
+  // as the renderer kept it.
+  void SetCovered(bool covered);
+  bool Covered() const { return covered_; }
 
   // Which property blinks: 0 force, 1 aim, 2 time; -1 none.
   int BlinkingProperty() const { return blinking_; }
@@ -55,7 +60,11 @@ class StrikerItem : public EquipItem {
   void StartBlink(int property);
   void StopBlink();
 
+  void ApplyCovered();
+
   engine::TweenPtr blink_;
   engine::TweenPtr folding_;
+  engine::Image* flatIcon_ = nullptr;
   int blinking_ = -1;
+  bool covered_ = false;
 };

@@ -40,7 +40,7 @@ TEST_F(EquipPage, ANewPlayersStrikersStartWithTheOneInUseAndPutCompleteCardsBefo
   EXPECT_TRUE(Shown(Tile("StrikersPanel", complete) + "/Unlock"));
   EXPECT_FALSE(Shown(Tile("StrikersPanel", complete) + "/Hint"));
   EXPECT_TRUE(Shown(Tile("StrikersPanel", incomplete) + "/Hint"));
-  EXPECT_TRUE(Shown(Tile("StrikersPanel", incomplete) + "/Mask"));
+  EXPECT_TRUE(Shown(Tile("StrikersPanel", incomplete) + "/IconHolder/Mask"));
   EXPECT_EQ(tree().Find(Tile("StrikersPanel", incomplete) + "/Progress/Text")->GetComponent<engine::Text>()->String(),
             "3/" + std::to_string(Striker(incomplete).UpgradeCount()));
 }
@@ -131,7 +131,7 @@ TEST_F(EquipPage, UnlockingABoardWith25CardsSpendsThemAndLetsItBeSelected) {
   ASSERT_EQ(saves_.saves.size(), 1u);
   EXPECT_TRUE(OnDisk()["equipData"]["boards"][3]["unlock"].get<bool>());
   EXPECT_EQ(OnDisk()["equipData"]["boards"][3]["count"].get<int>(), 0);
-  for (const char* part : {"/Unlock", "/Mask", "/Progress"}) EXPECT_FALSE(Shown(Tile("BoardsPanel", 3) + part)) << part;
+  for (const char* part : {"/Unlock", "/IconHolder/Mask", "/Progress"}) EXPECT_FALSE(Shown(Tile("BoardsPanel", 3) + part)) << part;
 
   Click(Tile("BoardsPanel", 3));
   EXPECT_EQ(popups().OpenCount(), 0u);
@@ -211,7 +211,13 @@ TEST_F(EquipPage, TheDetailsRedrawWhenThePopupAboveCloses) {
 
 TEST_F(EquipPage, ALegendStrikersDisplayIsReplacedWhenTheDetailsReopenForAnother) {
   OpenEquipment();
+  auto& tile = *tree().Find(Tile("StrikersPanel", kSunforgedTempest))->GetComponent<StrikerItem>();
+  ASSERT_NE(tile.legend, nullptr);
+  EXPECT_TRUE(tile.legend->ActiveSelf());
   Click(Tile("StrikersPanel", kSunforgedTempest));
+  // Under the popup's mask the tile's display rests as its flat picture.
+  EXPECT_FALSE(tile.legend->ActiveSelf());
+  EXPECT_TRUE(Shown(Tile("StrikersPanel", kSunforgedTempest) + "/IconHolder/Icon"));
   auto& details = *static_cast<EquipPopup*>(popups().CurrentPopup());
   ASSERT_NE(details.Legend(), nullptr);
   EXPECT_FLOAT_EQ(details.Legend()->LocalScale().x, 1.21f);
@@ -229,6 +235,10 @@ TEST_F(EquipPage, ALegendStrikersDisplayIsReplacedWhenTheDetailsReopenForAnother
   RunFor(0.1);
   EXPECT_EQ(details.Legend(), nullptr);
   EXPECT_TRUE(Shown("Canvas/PopupRoot/Equip/Stage/Icon"));
+  details.Hide();
+  RunFor(0.4);
+  EXPECT_TRUE(tile.legend->ActiveSelf()) << "the display moves again once the popups are gone";
+  EXPECT_FALSE(Shown(Tile("StrikersPanel", kSunforgedTempest) + "/IconHolder/Icon"));
 }
 
 TEST_F(EquipPage, ThePropertyHelpNamesTheThreePropertiesAndTheBackKeyClosesIt) {
