@@ -2,6 +2,7 @@
 // coins and one below, one save for coins and level, the button after an
 // upgrade, and the legend display.
 
+#include <climits>
 #include <string>
 
 #include "EquipFixture.h"
@@ -14,7 +15,7 @@ class UpgradeFromList : public EquipFixture {
  protected:
   static constexpr const char* kPopup = "Canvas/PopupRoot/Upgrade/";
   UpgradePopup& popup() { return *tree().Find(kPopup)->GetComponent<UpgradePopup>(); }
-  // Striker 0 with the cards for `levels` upgrades from level 1 and `coins`.
+  // Striker 0 owned (level 1) with `cards` cards, `coins` coins, and the page open.
   void Prepare(int cards, int coins) {
     Give(ItemKind::Striker, 0, cards, true);
     GameData::data().userData.coin = coins;
@@ -100,6 +101,16 @@ TEST_F(UpgradeFromList, OneCoinShortShowsTheShortageAndChangesNothing) {
   EXPECT_EQ(GameData::Coin(), 199);
   EXPECT_TRUE(saves_.saves.empty());
   EXPECT_FALSE(popup().Busy());
+}
+
+TEST_F(UpgradeFromList, AHugeBalanceLosesExactlyThePrice) {
+  Prepare(Striker(0).UpgradeCount(), INT_MAX);
+  Click(Tile("StrikersPanel", 0) + "/Upgrade");
+  RunFor(0.4);
+  Click(std::string(kPopup) + "UpgradeButton");
+  EXPECT_EQ(Striker(0).level, 2);
+  EXPECT_EQ(GameData::Coin(), INT_MAX - 200);
+  EXPECT_EQ(OnDisk()["userData"]["coin"].get<int>(), INT_MAX - 200);
 }
 
 TEST_F(UpgradeFromList, CardsForTwoLevelsBringTheButtonBackForTheNext) {
