@@ -27,8 +27,7 @@ EquipItem& EquipItem::Build(Node& parent, int kind, int index) {
   tile.SetSize(kSize);
   EquipItem* item = nullptr;
   if (kind == ItemKind::Halo) {
-    auto& halo = tile.AddComponent<HaloItem>();
-    item = &halo;
+    item = &tile.AddComponent<HaloItem>();
   } else if (kind == ItemKind::Board) {
     item = &tile.AddComponent<BoardItem>();
   } else {

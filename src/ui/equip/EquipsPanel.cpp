@@ -61,8 +61,7 @@ EquipsPanel& EquipsPanel::Build(Node& pages) {
   flag.SetSize({1040, 64});
   flag.AddComponent<engine::Image>("Sprites/Equip/Banner").SetRaycastTarget(false);
   ui_parts::AddLabel(flag, "Tip", "StrikersTip", {-40, 0}, {900, 48}, 30, ui_parts::kCream);
-  engine::Button& explain = ui_parts::AddPictureButton(flag, "Explain", "Sprites/Home/Info", {478, 0}, {64, 64});
-  (void)explain;
+  ui_parts::AddPictureButton(flag, "Explain", "Sprites/Home/Info", {478, 0}, {64, 64});
   panel.flagGo = &flag;
 
   panel.sp = &EquipListPanel::Build<StrikersPanel>(page, "StrikersPanel", ItemKind::Striker, kListAt, kListSize);
