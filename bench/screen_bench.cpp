@@ -11,6 +11,10 @@
 //   BM_ScreenFrame/Store_idle       frames redraw what lies under it)
 //   BM_ScreenFrame/StoreOffer_full  a chest's offer over the store page
 //   BM_ScreenFrame/StoreOffer_idle
+//   BM_ScreenFrame/Equip_full       the equipment page's strikers (three
+//   BM_ScreenFrame/Equip_idle       Legend displays move in the list)
+//   BM_ScreenFrame/EquipDetails_full  a Legend striker's details over it
+//   BM_ScreenFrame/EquipDetails_idle  (its display moving in the popup)
 //   BM_ScreenFrame/ChestPopup_full  the home page's 1-minute chest tapped:
 //   BM_ScreenFrame/ChestPopup_idle  its popup over the home page
 //   BM_ScreenFrame/ChestOpenRest_full  the chest opening (opened for a gem)
@@ -94,6 +98,12 @@ const Screen kCoinShortage{"Home",
                            "wait 0.4\nclick Canvas/PledgePanel/View/Right\nwait 0.5\n"
                            "click Canvas/PledgePanel/View/Content/Card3/Front/Play\nwait 1\n"
                            "expect popup CoinNotEnough\n"};
+// The equipment page on its strikers, and the details of a Legend striker
+// (Sunforged Tempest) over it.
+const Screen kEquip{"Home", "wait 3\nexpect scene Home\nclick Canvas/TabBar/Tab0\nwait 1\n"};
+const Screen kEquipDetails{"Home",
+                           "wait 3\nexpect scene Home\nclick Canvas/TabBar/Tab0\nwait 1\n"
+                           "click Canvas/Pages/EquipPage/StrikersPanel/Content/Item5\nwait 1\nexpect popup Equip\n"};
 
 // The home page's second chest (a 1-minute chest), its popup, and the
 // opening it leads to when paid for with a gem: at rest on its first card,
@@ -208,6 +218,12 @@ BENCHMARK_CAPTURE(BM_ScreenFrame, CoinShortage_full, kCoinShortage, Frames::Full
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
 BENCHMARK_CAPTURE(BM_ScreenFrame, CoinShortage_idle, kCoinShortage, Frames::Idle)
+BENCHMARK_CAPTURE(BM_ScreenFrame, Equip_full, kEquip, Frames::Full)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, Equip_idle, kEquip, Frames::Idle)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, EquipDetails_full, kEquipDetails, Frames::Full)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+BENCHMARK_CAPTURE(BM_ScreenFrame, EquipDetails_idle, kEquipDetails, Frames::Idle)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
 BENCHMARK_CAPTURE(BM_ScreenFrame, GameResult_full, kGameResult, Frames::Full)

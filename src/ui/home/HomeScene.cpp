@@ -7,12 +7,11 @@
 #include "engine/node/Node.h"
 #include "ui/AppServices.h"
 #include "game/hud/GameTip.h"
+#include "ui/equip/EquipsPanel.h"
 #include "ui/home/HomePanel.h"
 #include "ui/home/TopBar.h"
-#include "ui/home/UpcomingPage.h"
 #include "ui/pledge/PledgePanel.h"
 #include "ui/popup/PopupManager.h"
-#include "ui/popups/ComingSoon.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/RatePopup.h"
 #include "ui/scene/SceneManager.h"
@@ -47,11 +46,7 @@ void Home::BuildScene(Node& root) {
 
   Node& pages = canvas.AddChild("Pages");
   pages.SetSize({1080, 1920});
-  UpcomingPage& equip = UpcomingPage::Build(
-      pages, {"EquipPage", "Equipment", "EquipSoonBody", "Sprites/Home/TabEquip",
-              {{"Strikers", "Sprites/Home/IconStriker", "Strikers"},
-               {"Pucks", "Sprites/Home/IconPucks", "Pucks"},
-               {"Boards", "Sprites/Home/IconBoard", "Boards"}}});
+  EquipsPanel& equip = EquipsPanel::Build(pages);
   HomePanel& home = HomePanel::Build(pages);
   StorePanel& store = StorePanel::Build(pages);
 
@@ -73,7 +68,6 @@ void Home::BuildScene(Node& root) {
 
   PledgePanel& pledge = PledgePanel::Build(canvas);
   top_bar::Build(canvas);
-  ComingSoon::Build(canvas);
   PopupManager::Create(canvas);
   // Short tips ("No ads available") stand over the popups too.
   GameTip& tip = GameTip::Build(canvas);

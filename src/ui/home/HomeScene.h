@@ -23,7 +23,7 @@ class HomePage;
 class HomePanel;
 class PledgePanel;
 class StorePanel;
-class UpcomingPage;
+class EquipsPanel;
 
 class Home : public SceneCtrl {
  public:
@@ -40,7 +40,7 @@ class Home : public SceneCtrl {
   engine::Image* background = nullptr;
   HomePanel* hp = nullptr;
   StorePanel* sp = nullptr;
-  UpcomingPage* ep = nullptr;
+  EquipsPanel* ep = nullptr;
   PledgePanel* pledgePanel = nullptr;
   std::array<engine::Node*, 3> btnMasks{};
   std::array<engine::Node*, 3> topTitles{};

@@ -6,6 +6,9 @@
 #include "ui/chests/SlotPopup.h"
 #include "ui/guide/GuideOverPopup.h"
 #include "ui/guide/GuideStartPopup.h"
+#include "ui/equip/EquipPopup.h"
+#include "ui/equip/PropertyExplain.h"
+#include "ui/equip/UpgradePopup.h"
 #include "ui/popups/CoinNotEnough.h"
 #include "ui/popups/GemNotEnough.h"
 #include "ui/popups/ExitPopup.h"
@@ -43,4 +46,7 @@ void RegisterPopupTemplates() {
   PopupManager::RegisterTemplate(PopupType::GuideOver, &GuideOverPopup::Build);
   PopupManager::RegisterTemplate(PopupType::FreeCoin, &FreeCoinPopup::Build);
   PopupManager::RegisterTemplate(PopupType::DailyFreePack, &DailyFreePackPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::Equip, &EquipPopup::Build);
+  PopupManager::RegisterTemplate(PopupType::Upgrade, &UpgradePopup::Build);
+  PopupManager::RegisterTemplate(PopupType::PropertyExplain, &PropertyExplain::Build);
 }

@@ -17,7 +17,6 @@
 #include "ui/QuitRequest.h"
 #include "ui/home/HomePanel.h"
 #include "ui/pledge/PledgePanel.h"
-#include "ui/popups/ComingSoon.h"
 #include "ui/popups/LanguagePanel.h"
 #include "ui/popups/RatePopup.h"
 #include "ui/scene/SceneManager.h"

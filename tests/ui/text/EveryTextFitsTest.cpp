@@ -45,6 +45,9 @@
 #include "ui/match/MatchScene.h"
 #include "ui/chests/ChestPopup.h"
 #include "ui/chests/SlotPopup.h"
+#include "ui/equip/EquipPopup.h"
+#include "ui/equip/PropertyExplain.h"
+#include "ui/equip/UpgradePopup.h"
 #include "ui/popups/CoinNotEnough.h"
 #include "ui/popups/GemNotEnough.h"
 #include "ui/rewards/DailyFreePackPopup.h"
@@ -320,6 +323,9 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
   FreeCoinPopup::Build(homePopups);
   DailyFreePackPopup::Build(homePopups);
   ChestOpenPopup::Build(homePopups);
+  EquipPopup::Build(homePopups);
+  PropertyExplain::Build(homePopups);
+  UpgradePopup::Build(homePopups);
   const std::string card = "Canvas/PledgePanel/View/Content/Card11/";
   // A card line is the label's text, ":" and the largest figure it shows.
   auto cardLine = [this](const std::string& path, const std::string& figure) {
@@ -382,13 +388,41 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
        {"Free gems wait in the store's daily pack and in the free-coin videos."},
        Showing("Canvas/Popups/GemNotEnough/Hint")},
       {"the gem shortage's buttons", {"OK", "Store"}, Showing("Canvas/Popups/GemNotEnough/Store/Label")},
-      {"the coming-soon notice", {"Coming soon"}, Showing("Canvas/ComingSoon/Text")},
-      {"a coming page's title", {"Equipment", "Store"}, Showing("Canvas/Pages/EquipPage/TitlePlate/Title")},
-      {"a coming page's notice", {"Opening soon"}, Showing("Canvas/Pages/EquipPage/Panel/Soon")},
-      {"a coming page's text", {"EquipSoonBody", "StoreSoonBody"}, Showing("Canvas/Pages/EquipPage/Panel/Body")},
-      {"a coming page's tile",
-       {"Strikers", "Pucks", "Boards", "Coins", "Gems", "Chests"},
-       Showing("Canvas/Pages/EquipPage/Strikers/Label")},
+      {"a page's title", {"Equipment", "Store"}, Showing("Canvas/Pages/EquipPage/TitlePlate/Title")},
+      {"an equipment tab", {"Strikers", "Pucks", "Boards", "Powers", "Trails"},
+       Showing("Canvas/Pages/EquipPage/Tabs/Strikers/Label")},
+      {"the strikers' tip", {"StrikersTip"}, Showing("Canvas/Pages/EquipPage/Flag/Tip")},
+      {"the trails' title", {"No trails yet"}, Showing("Canvas/Pages/EquipPage/TrailPanel/Title")},
+      {"the trails' text", {"TrailsEmpty"}, Showing("Canvas/Pages/EquipPage/TrailPanel/Body")},
+      {"an equipment tile's quality", {"Standard", "Rare", "Epic", "Legend"},
+       Showing("Canvas/Pages/EquipPage/PucksPanel/Content/Item0/Quality")},
+      {"an equipment tile's state", {"Owned", "In use"}, Showing("Canvas/Pages/EquipPage/PucksPanel/Content/Item0/State")},
+      {"an equipment tile's unlock", {"Unlock"}, Showing("Canvas/Pages/EquipPage/PucksPanel/Content/Item0/Unlock/Label")},
+      {"a striker tile's level", {"Level {0}"}, Showing("Canvas/Pages/EquipPage/StrikersPanel/Content/Item0/Level"),
+       "26"},
+      {"a striker tile's hint", {"Find it in chests"}, Showing("Canvas/Pages/EquipPage/StrikersPanel/Content/Item1/Hint")},
+      {"a striker tile's unlock", {"Unlock"},
+       Showing("Canvas/Pages/EquipPage/StrikersPanel/Content/Item1/Unlock/Label")},
+      {"the details' title", {"Strikers", "Pucks", "Boards", "Powers"}, Showing("Canvas/Popups/Equip/Title")},
+      {"the details' quality", {"Standard", "Rare", "Epic", "Legend"}, Showing("Canvas/Popups/Equip/Quality")},
+      {"the details' property", {"Force", "Aim", "Time"}, Showing("Canvas/Popups/Equip/Stage/Properties/Force/Name")},
+      {"the details' chests", {"Get its cards from a chest"}, Showing("Canvas/Popups/Equip/ChestsTip")},
+      {"the details' close button", {"Close"}, Showing("Canvas/Popups/Equip/Close/Label")},
+      {"the property help's title", {"Striker properties"}, Showing("Canvas/Popups/PropertyExplain/Title")},
+      {"the property help's name", {"Force", "Aim", "Time"},
+       [this](const std::string&, const std::string& text) {
+         engine::Text* label = Label("Canvas/Popups/PropertyExplain/Force/Label");
+         if (label != nullptr) label->SetText(text + ": ");
+         return label;
+       }},
+      {"the property help's text", {"ForceHelp", "AimHelp", "TimeHelp"},
+       Showing("Canvas/Popups/PropertyExplain/Time/Text")},
+      {"the property help's button", {"OK"}, Showing("Canvas/Popups/PropertyExplain/Ok/Label")},
+      {"the upgrade's title", {"Upgrade"}, Showing("Canvas/Popups/Upgrade/Title")},
+      {"the upgrade's quality", {"Standard", "Rare", "Epic", "Legend"}, Showing("Canvas/Popups/Upgrade/Quality")},
+      {"the upgrade's property", {"Force", "Aim", "Time"}, Showing("Canvas/Popups/Upgrade/Properties/Force/Name")},
+      {"the upgrade's button", {"Upgrade"}, Showing("Canvas/Popups/Upgrade/UpgradeButton/Label")},
+      {"the upgrade's back button", {"Back"}, Showing("Canvas/Popups/Upgrade/Back/Label")},
       {"a tab's title", {"Equipment", "Home", "Store"}, Showing("Canvas/TabBar/Tab0/Title")},
       {"the stake list's title", {"Carrom", "Freestyle", "Disc Pool"}, Showing("Canvas/PledgePanel/Top/Header/Title")},
       {"a card's prize", {"Prize", "PrizeLine"}, cardLine(card + "Front/Prize", "2M")},
