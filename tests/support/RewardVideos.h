@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "data/GameData.h"
 #include "services/ads/AdManager.h"
 #include "ui/ads/RewardVideoCard.h"
 
@@ -36,12 +37,25 @@ inline bool Start(const Frame& frame) {
 // false if no card came up or it never went.
 inline bool WatchToTheEnd(const Frame& frame) {
   int waited = 0;
-  while (!AdManager::VideoOpen() && waited++ < 120) Breathe(frame);
+  while (!AdManager::VideoOpen() && waited++ < 1200) Breathe(frame);
   if (!AdManager::VideoOpen()) return false;
+  const int earnedBefore = GameData::stats().rewardADCount;
   for (int i = 0; i < 60 * 10 && AdManager::VideoOpen(); ++i) Breathe(frame);
-  // The reward, relayed on a frame after the service's thread heard of it.
-  for (int i = 0; i < 10; ++i) Breathe(frame);
-  return !AdManager::VideoOpen();
+  // The reward is relayed on a frame after the service's thread heard of
+  // it, and counted there; on a busy machine that thread may take a while.
+  for (int i = 0; i < 2000 && GameData::stats().rewardADCount == earnedBefore; ++i) Breathe(frame);
+  for (int i = 0; i < 2; ++i) Breathe(frame);
+  return !AdManager::VideoOpen() && GameData::stats().rewardADCount > earnedBefore;
+}
+
+// Waits until the service has a video ready again (it reloads after each
+// one shown); false if none came.
+inline bool WaitForVideo(const Frame& frame) {
+  for (int i = 0; i < 2000; ++i) {
+    if (AdManager::Instance().IsRewardLoaded()) return true;
+    Breathe(frame);
+  }
+  return false;
 }
 
 }  // namespace reward_videos

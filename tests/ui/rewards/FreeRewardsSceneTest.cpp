@@ -104,10 +104,11 @@ TEST_F(FreeRewardsScene, TheCoinShortagesVideoPaysFiveHundredOnce) {
   Frames(2);
   EXPECT_EQ(GameData::Coin(), coins + 500) << "a repeated reward pays nothing";
   // Asked again, then the video closed early: nothing.
+  ASSERT_TRUE(reward_videos::WaitForVideo([this] { Frames(1); }));
   CoinNotEnough::ShowFor(5000);
   RunFor(0.4);
   Click("Canvas/PopupRoot/CoinNotEnough/Watch");
-  for (int i = 0; i < 120 && !AdManager::VideoOpen(); ++i) reward_videos::Breathe([this] { Frames(1); });
+  for (int i = 0; i < 1200 && !AdManager::VideoOpen(); ++i) reward_videos::Breathe([this] { Frames(1); });
   ASSERT_TRUE(AdManager::VideoOpen());
   Click("Canvas/RewardVideo/Close");
   RunFor(7);
