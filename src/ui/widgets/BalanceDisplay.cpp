@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "data/GameData.h"
+#include "data/SaturatingInt.h"
 #include "engine/node/Button.h"
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
@@ -106,7 +107,7 @@ void BalanceDisplay::OnBalanceChange(int value) {
 }
 
 void BalanceDisplay::OnRollCoinAnim(int amount) {
-  showNum += amount;
+  showNum = saturating::Add(showNum, amount);
   Show(showNum);
 }
 
@@ -117,7 +118,7 @@ void BalanceDisplay::OnFlyAnim(EventArgs args) {
   const float interval = args.GetFloat("interval", kDefaultInterval);
   const float delay = kind == Kind::Gem ? args.GetFloat("delay", 0.0f) : 0.0f;
   const engine::Vector3 start = args.GetVector3("start");
-  showNum += amount;
+  showNum = saturating::Add(showNum, amount);
   if (count <= 0 || manager == nullptr || iconRt == nullptr) {
     // Nothing to fly: the number must not wait for arrivals that never come.
     Show(showNum);
@@ -155,7 +156,7 @@ void BalanceDisplay::Arrive(const std::shared_ptr<Flight>& flight, FlyWidget* wi
   std::erase_if(inFlight_, [widget](const Flying& f) { return f.widget == widget; });
   if (--flight->widgetsLeft > 0) {
     flight->left -= flight->share;
-    Show(shown_ + flight->share);
+    Show(saturating::Add(shown_, flight->share));
     return;
   }
   std::erase(flights_, flight);
@@ -164,7 +165,7 @@ void BalanceDisplay::Arrive(const std::shared_ptr<Flight>& flight, FlyWidget* wi
     showNum = Balance();
     Show(showNum);
   } else {
-    Show(shown_ + flight->left);
+    Show(saturating::Add(shown_, flight->left));
   }
   flight->left = 0;
   UpdateLayer();

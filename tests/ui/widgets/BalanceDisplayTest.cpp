@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,21 @@ TEST_F(Balances, TheRollAddsToTheCoinsOnly) {
   EXPECT_EQ(TextOf(coins()), coinsBefore + 150);
   EXPECT_EQ(coins().showNum, coinsBefore + 150);
   EXPECT_EQ(TextOf(gems()), gemsBefore);
+}
+
+TEST_F(Balances, ABalanceNearTheIntLimitStopsThereWhileCoinsFlyAndRoll) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  GameData::SetCoin(kMax - 100);
+  ASSERT_EQ(TextOf(coins()), kMax - 100);
+  ASSERT_TRUE(GameData::AddCoinData(900));  // the save stops at the limit
+  EventArgs args;
+  args.Set("coin", 900).Set("count", 3).Set("start", engine::Vector3{0, -300, 0});
+  EventManager::TriggerEvent("FlyCoinAnim", args);
+  EXPECT_EQ(coins().showNum, kMax);
+  for (int shown : LandAll(coins())) EXPECT_GE(shown, kMax - 100) << "never wraps below";
+  EXPECT_EQ(TextOf(coins()), kMax);
+  EventManager::TriggerEvent("RollCoinAnim", 500);
+  EXPECT_EQ(TextOf(coins()), kMax);
 }
 
 TEST_F(Balances, ADisplayLeavingMidFlightLeavesNoWidgetAndNoListener) {
