@@ -81,11 +81,15 @@ void ProfilePopup::Show() {
   GetNode().SetLocalScale(1.0f);
   GetNode().SetGroupAlpha(1.0f);
   SetUp();
+  // The motions are cut short, so their hooks run here, at once.
+  OnPopupShow();
+  AfterPopupShow();
 }
 
 void ProfilePopup::Hide() {
   Popup::Hide();  // leaves the stack
   StopMotions();
+  OnPopupHide();
   StopPanelMotions();
   inputField->Unfocus();
   for (engine::Node* small : {mask, buyPanelRt, changeNamePanelRt}) small->SetActive(false);
@@ -93,6 +97,7 @@ void ProfilePopup::Hide() {
   node.SetActive(false);
   node.SetLocalScale(1.0f);
   node.SetGroupAlpha(1.0f);
+  AfterPopupHide();
 }
 
 void ProfilePopup::OnESCBtnClick() {
