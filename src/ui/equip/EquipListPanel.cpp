@@ -149,10 +149,22 @@ void EquipListPanel::Order() {
 void EquipListPanel::Show(bool show) {
   GetNode().SetActive(show);
   if (!show) return;
+  Redraw();
+  scroll_->SetNormalizedPosition({0.0f, 1.0f});
+}
+
+void EquipListPanel::Redraw() {
   for (EquipItem* item : items_) item->Init();
   MarkSelection();
   Order();
-  scroll_->SetNormalizedPosition({0.0f, 1.0f});
+}
+
+void EquipListPanel::OnEnable() {
+  EventManager::StartListening(kEquipPopupClosed, EventCallback<>(this, &EquipListPanel::Redraw));
+}
+
+void EquipListPanel::OnDisable() {
+  EventManager::StopListening(kEquipPopupClosed, EventCallback<>(this, &EquipListPanel::Redraw));
 }
 
 void EquipListPanel::OnItemClick(int index) {
@@ -216,10 +228,12 @@ void StrikersPanel::Update(float deltaTime) {
 }
 
 void StrikersPanel::OnEnable() {
+  EquipListPanel::OnEnable();
   EventManager::StartListening(kEquipUpgrade, EventCallback<int>(this, &StrikersPanel::OnEquipUpgrade));
 }
 
 void StrikersPanel::OnDisable() {
+  EquipListPanel::OnDisable();
   for (EquipItem* item : items_) static_cast<StrikerItem*>(item)->SetCovered(false);
   EventManager::StopListening(kEquipUpgrade, EventCallback<int>(this, &StrikersPanel::OnEquipUpgrade));
 }

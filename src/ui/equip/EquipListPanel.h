@@ -24,6 +24,8 @@ class EquipItem;
 
 class EquipListPanel : public engine::Behaviour {
  public:
+  // Sent when the item popup closes; the list shown redraws on it.
+  static constexpr const char* kEquipPopupClosed = "EquipPopupClosed";
   static constexpr float kSpacingX = 345.0f;
   static constexpr float kSpacingY = 460.0f;
   static constexpr int kColumns = 3;
@@ -37,6 +39,9 @@ class EquipListPanel : public engine::Behaviour {
   // Redraws every tile, orders them and scrolls back to the top (true);
   // hides the list (false).
   void Show(bool show);
+  // Redraws every tile and orders them, keeping the scroll position: cards
+  // may have come in meanwhile (a chest bought from the item popup).
+  void Redraw();
   // Places the tiles by their scores, highest first.
   void Order();
   // The score the order follows (see the class comment).
@@ -53,6 +58,8 @@ class EquipListPanel : public engine::Behaviour {
   engine::ScrollView& Scroll() const { return *scroll_; }
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   // Creates the tiles: one per entry, wired to the list.
   void BuildTiles(int count);
   virtual EquipItem& BuildTile(engine::Node& content, int index);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/EventManager.h"
 #include "data/GameData.h"
 #include "engine/node/Button.h"
 #include "engine/node/Image.h"
@@ -9,6 +10,7 @@
 #include "engine/node/Text.h"
 #include "engine/scene/NodeTweens.h"
 #include "ui/AppServices.h"
+#include "ui/equip/EquipListPanel.h"
 #include "ui/popups/PopupWidgets.h"
 #include "ui/prefabs/Prefabs.h"
 #include "ui/store/StoreChestPopup.h"
@@ -179,6 +181,7 @@ void EquipPopup::StopTurning() {
 void EquipPopup::Hide() {
   StopTurning();
   Popup::Hide();
+  EventManager::TriggerEvent(EquipListPanel::kEquipPopupClosed);
 }
 
 void EquipPopup::OnDestroy() { StopTurning(); }

@@ -189,6 +189,8 @@ void Home::OnCoinJump() {
 }
 
 void Home::OnEnterEquipPanel(int kind) {
+  // The collection is what the player asked to see: the stake list gives way.
+  if (pledgePanel->IsShown()) pledgePanel->Hide();
   SwitchPage(kEquipPage);
   ep->OpenSection(kind);
 }

@@ -13,6 +13,7 @@
 #include "ui/equip/EquipPopup.h"
 #include "ui/equip/PropertyExplain.h"
 #include "ui/equip/StrikerItem.h"
+#include "ui/pledge/PledgePanel.h"
 #include "ui/store/StoreChestPopup.h"
 
 namespace {
@@ -96,6 +97,33 @@ TEST_F(EquipPage, TappingAnItemNotOwnedOpensItsDetailsAndKeepsTheSelection) {
   EXPECT_TRUE(Shown("Canvas/PopupRoot/Equip/Stage/Properties"));
   EXPECT_EQ(tree().Find("Canvas/PopupRoot/Equip/Cards/Text")->GetComponent<engine::Text>()->String(),
             "0/" + std::to_string(Striker(3).UpgradeCount()));
+}
+
+TEST_F(EquipPage, CardsThatCameWhileTheDetailsWereOpenShowWhenTheyClose) {
+  OpenEquipment();
+  Click(std::string(kPage) + "Tabs/Boards");
+  Click(Tile("BoardsPanel", 4));
+  ASSERT_EQ(FrontPopup(), "Equip");
+  // As a chest bought from the details and opened over them leaves it.
+  Give(ItemKind::Board, 4, 25);
+  EXPECT_FALSE(Shown(Tile("BoardsPanel", 4) + "/Unlock"));
+  tree().BackKey();
+  RunFor(0.5);
+  EXPECT_EQ(popups().OpenCount(), 0u);
+  EXPECT_TRUE(Shown(Tile("BoardsPanel", 4) + "/Unlock")) << "the list redraws without a tab change";
+  EXPECT_EQ(page().bp->ShownOrder()[1], 4) << "complete cards come right after the board in use";
+}
+
+TEST_F(EquipPage, AnEquipmentShortcutOverTheStakeListOpensTheCollection) {
+  Home& home = *tree().Find("Canvas")->GetComponent<Home>();
+  Click("Canvas/Pages/HomePage/Carrom");
+  RunFor(0.6);
+  ASSERT_TRUE(home.pledgePanel->IsShown());
+  EventManager::TriggerEvent("EnterEquipPanel", ItemKind::Puck);
+  RunFor(0.6);
+  EXPECT_FALSE(home.pledgePanel->IsShown());
+  EXPECT_EQ(home.CurrentPage(), Home::kEquipPage);
+  EXPECT_EQ(page().CurrentTab(), 1);
 }
 
 TEST_F(EquipPage, SelectingAnOwnedPuckSetSavesItAndMovesTheMark) {
