@@ -18,33 +18,13 @@
 #include "ui/AppServices.h"
 #include "ui/popups/CoinNotEnough.h"
 #include "ui/prefabs/Prefabs.h"
+#include "ui/widgets/QualityLook.h"
 #include "ui/widgets/UiParts.h"
 
 using engine::Ease;
 using engine::Node;
 
 namespace {
-
-const char* QualityKey(Quality quality) {
-  switch (quality) {
-    case Quality::Standard: return "Standard";
-    case Quality::Rare: return "Rare";
-    case Quality::Epic: return "Epic";
-    case Quality::Legend: return "Legend";
-  }
-  return "Standard";
-}
-
-// The quality's colour from the art direction, lightened to read as text on the dark card.
-engine::Color QualityColor(Quality quality) {
-  switch (quality) {
-    case Quality::Standard: return engine::Color::FromHex(0xC9D1D9);
-    case Quality::Rare: return engine::Color::FromHex(0x8CC2F7);
-    case Quality::Epic: return engine::Color::FromHex(0xD2A6F2);
-    case Quality::Legend: return engine::Color::FromHex(0xFFD36B);
-  }
-  return engine::Color::FromHex(0xC9D1D9);
-}
 
 // A text that is not a localised key (a name, a number): the label stops
 // following the language so a language change cannot put a key back.
@@ -117,7 +97,7 @@ void RewardCard::Fill(const ChestReward& reward) {
 
 void RewardCard::Refresh(bool offerNow) {
   const Quality quality = IsItem() ? GameData::GetQuality(reward_.kind, reward_.index) : Quality::Standard;
-  parts_.front->SetPath(std::string("Sprites/Card/Front") + QualityKey(quality));
+  parts_.front->SetPath(std::string("Sprites/Card/Front") + quality_look::Name(quality));
   parts_.iconHolder->SetLocalPosition(iconPlace_);
   if (IsItem()) {
     ShowPlain(*parts_.title, GameData::GetTitle(reward_));
@@ -130,8 +110,8 @@ void RewardCard::Refresh(bool offerNow) {
 
   const bool item = IsItem();
   parts_.quality->GetNode().SetActive(item && detailed_);
-  parts_.quality->SetColor(QualityColor(quality));
-  if (item) app_services::BindText(*parts_.quality, QualityKey(quality));
+  parts_.quality->SetColor(quality_look::TextColor(quality));
+  if (item) app_services::BindText(*parts_.quality, quality_look::Name(quality));
   parts_.count->GetNode().SetActive(!item);
   ShowPlain(*parts_.count, "x" + std::to_string(reward_.count));
   parts_.cornerCount->SetActive(item);

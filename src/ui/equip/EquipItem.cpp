@@ -9,6 +9,7 @@
 #include "engine/node/Text.h"
 #include "ui/AppServices.h"
 #include "ui/equip/EquipLook.h"
+#include "ui/widgets/QualityLook.h"
 #include "ui/widgets/UiParts.h"
 
 using engine::Node;
@@ -84,8 +85,8 @@ void EquipItem::DrawNameAndQuality() {
   const Quality quality = GameData::GetQuality(kind_, index_);
   background->SetPath(equip_look::TileBackground(quality));
   equip_look::ShowPlain(*nameText, GameData::GetName(kind_, index_));
-  app_services::BindText(*qualityText, equip_look::QualityName(quality));
-  qualityText->SetColor(equip_look::QualityColor(quality));
+  app_services::BindText(*qualityText, quality_look::Name(quality));
+  qualityText->SetColor(quality_look::TextColor(quality));
 }
 
 void EquipItem::DrawProgress(int have, int target) {

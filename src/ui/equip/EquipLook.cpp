@@ -7,31 +7,12 @@
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "engine/node/Text.h"
+#include "ui/widgets/QualityLook.h"
 #include "ui/widgets/UiParts.h"
 
 namespace equip_look {
 
-const char* QualityName(Quality quality) {
-  switch (quality) {
-    case Quality::Standard: return "Standard";
-    case Quality::Rare: return "Rare";
-    case Quality::Epic: return "Epic";
-    case Quality::Legend: return "Legend";
-  }
-  return "Standard";
-}
-
-engine::Color QualityColor(Quality quality) {
-  switch (quality) {
-    case Quality::Standard: return engine::Color::FromHex(0xC9D1D9);
-    case Quality::Rare: return engine::Color::FromHex(0x8CC2F7);
-    case Quality::Epic: return engine::Color::FromHex(0xD2A6F2);
-    case Quality::Legend: return engine::Color::FromHex(0xFFD36B);
-  }
-  return engine::Color::FromHex(0xC9D1D9);
-}
-
-std::string TileBackground(Quality quality) { return std::string("Sprites/Equip/Tile") + QualityName(quality); }
+std::string TileBackground(Quality quality) { return std::string("Sprites/Equip/Tile") + quality_look::Name(quality); }
 
 int Requirement(int kind, int index) { return GameData::GetUpgradleCount(kind, index); }
 

@@ -29,10 +29,6 @@ namespace equip_look {
 // The price of one striker upgrade in coins.
 inline constexpr int kUpgradePrice = 200;
 
-// "Standard", "Rare", "Epic", "Legend": the quality's enum name, also its text key.
-const char* QualityName(Quality quality);
-// The quality's colour from the art direction, light enough to read on dark wood.
-engine::Color QualityColor(Quality quality);
 // "Sprites/Equip/Tile<Quality>".
 std::string TileBackground(Quality quality);
 

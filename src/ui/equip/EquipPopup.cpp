@@ -15,6 +15,7 @@
 #include "ui/prefabs/Prefabs.h"
 #include "ui/store/StoreChestPopup.h"
 #include "ui/store/StoreChestPurchase.h"
+#include "ui/widgets/QualityLook.h"
 #include "ui/widgets/UiParts.h"
 
 using engine::Node;
@@ -124,8 +125,8 @@ void EquipPopup::UpdateView() {
   equip_look::ShowPlain(*title_, GameData::GetTitle(type));
   equip_look::ShowPlain(*name_, GameData::GetName(type, index));
   const Quality quality = GameData::GetQuality(type, index);
-  app_services::BindText(*quality_, equip_look::QualityName(quality));
-  quality_->SetColor(equip_look::QualityColor(quality));
+  app_services::BindText(*quality_, quality_look::Name(quality));
+  quality_->SetColor(quality_look::TextColor(quality));
 
   if (legend_ != nullptr) {
     legend_->Destroy();

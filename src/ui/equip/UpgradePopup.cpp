@@ -15,6 +15,7 @@
 #include "ui/popups/CoinNotEnough.h"
 #include "ui/popups/PopupWidgets.h"
 #include "ui/prefabs/Prefabs.h"
+#include "ui/widgets/QualityLook.h"
 #include "ui/widgets/UiParts.h"
 
 using engine::Node;
@@ -107,8 +108,8 @@ void UpgradePopup::Init(int index) {
   if (striker == nullptr || config == nullptr) return;
   const Quality quality = GameData::GetQuality(ItemKind::Striker, index);
   equip_look::ShowPlain(*name_, config->name);
-  app_services::BindText(*quality_, equip_look::QualityName(quality));
-  quality_->SetColor(equip_look::QualityColor(quality));
+  app_services::BindText(*quality_, quality_look::Name(quality));
+  quality_->SetColor(quality_look::TextColor(quality));
 
   if (legend_ != nullptr) {
     legend_->Destroy();

@@ -12,33 +12,13 @@
 #include "ui/AppServices.h"
 #include "ui/prefabs/Prefabs.h"
 #include "ui/profile/WinRate.h"
+#include "ui/widgets/QualityLook.h"
 #include "ui/widgets/UiParts.h"
 
 using engine::Node;
 using engine::Vector2;
 
 namespace {
-
-const char* QualityKey(Quality quality) {
-  switch (quality) {
-    case Quality::Standard: return "Standard";
-    case Quality::Rare: return "Rare";
-    case Quality::Epic: return "Epic";
-    case Quality::Legend: return "Legend";
-  }
-  return "Standard";
-}
-
-// The quality colours of the art direction, lightened to read on dark wood.
-engine::Color QualityColor(Quality quality) {
-  switch (quality) {
-    case Quality::Standard: return engine::Color::FromHex(0xC9D1D9);
-    case Quality::Rare: return engine::Color::FromHex(0x8CC2F7);
-    case Quality::Epic: return engine::Color::FromHex(0xD2A6F2);
-    case Quality::Legend: return engine::Color::FromHex(0xFFD36B);
-  }
-  return engine::Color::FromHex(0xC9D1D9);
-}
 
 // One figure of the record: its caption over its value.
 engine::Text& AddFigure(Node& parent, const char* name, const char* key, Vector2 position) {
@@ -69,8 +49,8 @@ EquipPlate AddEquipPlate(Node& parent, const char* name, float x, Vector2 pictur
 }
 
 void ShowQuality(engine::Text& text, Quality quality) {
-  app_services::BindText(text, QualityKey(quality));
-  text.SetColor(QualityColor(quality));
+  app_services::BindText(text, quality_look::Name(quality));
+  text.SetColor(quality_look::TextColor(quality));
 }
 
 }  // namespace
