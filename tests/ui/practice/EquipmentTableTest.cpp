@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "../../support/FirstStepSpeed.h"
 #include "ai/AI.h"
 #include "core/ShareClass.h"
 #include "data/GameData.h"
@@ -122,17 +123,10 @@ TEST_F(PracticeEquipment, TheBottomSideIsThePlayersSelection) {
 
   // Force 5: a half-power shot straight up leaves at 29 × 0.5 × 1.5, read
   // after the first physics step (less the friction step's 0.2).
-  ShotInput& shot = *table.shot;
-  shot.OnAimBegin();
-  shot.Aim({0.0f, -1.0f}, 1.0f);
-  const float power = shot.aim->localScale();
-  ASSERT_TRUE(shot.Shoot());
-  TableWorld& world = table.board->World();
-  const double struck = world.Time();
-  while (world.Time() == struck) Step();
-  ASSERT_NEAR(world.Time() - struck, 0.02, 1e-6) << "one physics step";
-  const float perUnitOfFactor = 29.0f * power * 0.02f / 0.025f;  // impulse × step ÷ striker mass
-  EXPECT_NEAR(GameLogic::playerCue->Velocity().Magnitude() + 0.2f, perUnitOfFactor * 1.5f, 0.01f);
+  const first_step::Reading shot = first_step::StrikeStraightUp(*table.shot, table.board->World(), [this] { Step(); });
+  ASSERT_TRUE(shot.struck);
+  ASSERT_NEAR(shot.stepSeconds, 0.02, 1e-6) << "one physics step";
+  EXPECT_NEAR(shot.speed, shot.perUnitOfFactor * 1.5f, 0.01f);
 }
 
 TEST_F(PracticeEquipment, TheTopSidePlaysTheLastOpponentsStrikerWithTheOtherClassicPucks) {
