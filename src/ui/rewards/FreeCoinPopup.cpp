@@ -137,11 +137,11 @@ void FreeCoinPopup::Refresh() {
 
 void FreeCoinPopup::OnTiktok() {
   if (!IsOpen()) return;
-  // A day that ends while the popup is open brings the videos back.
+  // Every slot is laid out afresh from the ladder: a midnight or a clock
+  // moved while the popup is open changes any of them, the countdown's end
+  // included.
   FreeCoinLadder::Instance().Refresh();
-  const bool counting = static_cast<FreeCoinTime*>(items_[0])->Counting();
-  for (FreeCoinItem* item : items_) item->OnTiktok();
-  if (!counting) Refresh();
+  Refresh();
 }
 
 void FreeCoinPopup::OnCollectClick(int index) {
@@ -164,12 +164,13 @@ void FreeCoinPopup::OnRewardFinish() {
   if (videoTicket_ == 0 || !app_services::IsMyReward(RewardType::FreeCoin, videoTicket_)) return;
   videoTicket_ = 0;
   // The video was watched to its end: the reward is paid even if the popup
-  // was closed meanwhile.
+  // was closed or a midnight passed meanwhile.
   Take(videoSlot_);
 }
 
 void FreeCoinPopup::Take(int index) {
-  if (!FreeCoinLadder::Instance().Collect(index)) {
+  FreeCoinLadder& ladder = FreeCoinLadder::Instance();
+  if (!(index == 0 ? ladder.Collect(0) : ladder.CollectWatched(index))) {
     if (IsOpen()) Refresh();
     return;
   }
