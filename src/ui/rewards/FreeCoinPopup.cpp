@@ -22,7 +22,8 @@ namespace {
 constexpr float kRowTop = 390.0f;
 constexpr float kRowStep = 190.0f;
 constexpr engine::Vector2 kRowSize{820, 172};
-constexpr float kButtonX = 240.0f;
+constexpr float kButtonX = 235.0f;
+constexpr engine::Vector2 kButtonSize{290, 124};
 
 engine::Vector3 WorldPoint(const Node& node) {
   const engine::Vector2 at = node.WorldPosition();
@@ -46,13 +47,14 @@ Node& BuildRow(Node& panel, int index, FreeCoinItem& item) {
                                       ui_parts::kCream, false, {std::to_string(index), "4"});
   caption.SetAlign(engine::HorizontalAlign::Left);
   engine::Button& button =
-      index == 0 ? ui_parts::AddTextButton(row, "Button", "Collect", {kButtonX, 0}, {270, 124}, ButtonStyle::Green)
-                 : ui_parts::AddTextButton(row, "Button", "Watch", {kButtonX, 0}, {270, 124}, ButtonStyle::Gold);
+      index == 0 ? ui_parts::AddTextButton(row, "Button", "Collect", {kButtonX, 0}, kButtonSize, ButtonStyle::Green)
+                 : ui_parts::AddTextButton(row, "Button", "Watch", {kButtonX, 0}, kButtonSize, ButtonStyle::Gold);
   if (index > 0) {
-    ui_parts::AddPicture(button.GetNode(), "Video", "Sprites/ChestPopup/Video", {-88, 4}, {62, 62});
+    // The label keeps clear of the icon whatever the language's width.
+    ui_parts::AddPicture(button.GetNode(), "Video", "Sprites/ChestPopup/Video", {-100, 4}, {62, 62});
     Node& label = *button.GetNode().Find("Label");
-    label.SetLocalPosition({30, 4});
-    label.SetSize({170, 100});
+    label.SetLocalPosition({40, 4});
+    label.SetSize({166, 100});
   }
   item.btn = &button;
   item.index = index;
@@ -73,7 +75,7 @@ Popup& FreeCoinPopup::Build(Node& parent) {
       BuildRow(panel, k, gift);
       Node& face = row.AddChild("Time");
       face.SetLocalPosition({kButtonX, 0});
-      face.SetSize({270, 124});
+      face.SetSize(kButtonSize);
       face.AddComponent<engine::Image>("Sprites/FreeCoin/TimeFace").SetRaycastTarget(false);
       ui_parts::AddPicture(face, "Clock", "Sprites/ChestPopup/Clock", {-92, 4}, {60, 60});
       gift.time = &ui_parts::AddPlainLabel(face, "Text", "00:00:00", {30, 4}, {180, 70}, 40, ui_parts::kCream, true);

@@ -163,7 +163,13 @@ TEST_F(FreeRewardsScene, TheDailyPackIsOfferedOnceADay) {
   const int gems = GameData::Gem();
   Click("Canvas/Pages/StorePage/FreeRewards/DailyFreePack");
   ASSERT_EQ(FrontPopup(), "DailyFreePack");
+  const std::string pack = "Canvas/PopupRoot/DailyFreePack/";
+  const bool gemPack = Shown(pack + "Gem");
+  engine::Node& picture = *tree().Find(pack + (gemPack ? "Gem" : "Coin"));
+  RunFor(0.3);
+  EXPECT_EQ(picture.LocalScale().x, 0.0f) << "no picture before its band has opened";
   RunFor(1.5);
+  EXPECT_EQ(picture.LocalScale().x, 1.0f);
   tree().BackKey();  // confirms too
   Frames(1);
   EXPECT_EQ(FrontPopup(), "");
