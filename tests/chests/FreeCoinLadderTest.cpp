@@ -290,6 +290,28 @@ TEST_F(FreeCoinLadderTest, AnEntryThatCannotBeReadIsKeptAndTheLadderStartsAfresh
   EXPECT_TRUE(older.collect[1]);
 }
 
+TEST_F(FreeCoinLadderTest, AnOlderEntryWithoutThePacksDayTakesItFromTheLastRecord) {
+  const char* older =
+      R"({"oneday":{"day":5,"month":3,"year":2026},"fivehour":{"day":5,"month":3,"year":2026,"hour":1,"minute":0,"second":0},"collect":[false,false,false,false,false],"rewardSerial":1})";
+  struct Case {
+    const char* name;
+    const char* source;  // of the last free reward
+    bool taken;          // today's pack, with its mark deleted
+  } cases[] = {{"today's pack", daily_free_pack::kSource, true}, {"a ladder reward", "FreeCoin1", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    ASSERT_EQ(GameData::GrantFreeReward(c.source, 120, 0, clock->Now()), 1);
+    engine::Prefs().SetString(FreeCoinLadder::kSaveKey, older);
+    engine::Prefs().DeleteKey(GameData::kDailyFreePack);
+    Reloaded();
+    EXPECT_EQ(daily_free_pack::Taken(), c.taken);
+    EXPECT_EQ(ladder().Config().packDay, c.taken ? CDate(5, 3, 2026) : CDate(4, 3, 2026));
+    EXPECT_EQ(Reloaded().Config().packDay, c.taken ? CDate(5, 3, 2026) : CDate(4, 3, 2026)) << "stored";
+  }
+}
+
 TEST_F(FreeCoinLadderTest, TheDailyPackDrawsAsTheRulesSayAndIsTakenOnceADay) {
   engine::Random random(11);
   int gemPacks = 0;
