@@ -1,9 +1,7 @@
 #include "chests/DailyFreePack.h"
 
 #include "chests/FreeCoinLadder.h"
-#include "core/Tool.h"
 #include "data/GameData.h"
-#include "engine/base/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/time/DeviceClock.h"
 
@@ -17,25 +15,22 @@ Pack Roll(engine::Random& random) {
 }
 
 bool Taken() {
-  engine::Preferences& prefs = engine::Prefs();
-  if (prefs.HasKey(GameData::kDailyFreePack)) return true;
-  const FreeRewardRecord* last = GameData::LastFreeReward();
-  engine::DateTime when;
-  if (last == nullptr || last->source != kSource || !engine::DateTime::ParseIso(last->time, when) ||
-      !Tool::SameDay(when))
-    return false;
-  engine::LogInfo("daily free pack: today's pack was taken just before the game stopped");
-  prefs.SetInt(GameData::kDailyFreePack, 1);
-  return true;
+  if (engine::Prefs().HasKey(GameData::kDailyFreePack)) return true;
+  // The key alone does not hold: the save file's daily reset deletes it when
+  // a clock set back is put right. The ladder's pack day never moves back,
+  // and it takes in the record of a pack granted just before a kill.
+  return FreeCoinLadder::Instance().PackTaken();
 }
 
 bool Take(const Pack& pack) {
   if (pack.amount <= 0 || Taken()) return false;
-  // The ladder takes in the last free reward before this one replaces it.
-  FreeCoinLadder::Instance();
-  const int serial = pack.gems ? GameData::GrantFreeReward(kSource, 0, pack.amount, engine::DeviceTime().Now())
-                               : GameData::GrantFreeReward(kSource, pack.amount, 0, engine::DeviceTime().Now());
+  // Taken() has loaded the ladder, so it took in the last free reward
+  // before this one replaces it.
+  const engine::DateTime now = engine::DeviceTime().Now();
+  const int serial = pack.gems ? GameData::GrantFreeReward(kSource, 0, pack.amount, now)
+                               : GameData::GrantFreeReward(kSource, pack.amount, 0, now);
   if (serial == 0) return false;
+  FreeCoinLadder::Instance().TakeInPack(now, serial);
   engine::Prefs().SetInt(GameData::kDailyFreePack, 1);
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "chests/DailyFreePack.h"
 #include "data/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
@@ -28,6 +29,17 @@ std::unique_ptr<FreeCoinLadder>& Holder() {
 engine::DateTime Midnight(const engine::DateTime& moment) { return {moment.year, moment.month, moment.day, 0, 0, 0}; }
 
 CDate Tomorrow(const engine::DateTime& now) { return CDate::From(Midnight(now).AddSeconds(kDay)); }
+
+std::int64_t Seconds(const CDate& date) { return date.ToDateTime().ToSeconds(); }
+std::int64_t Seconds(const CTime& time) { return time.ToDateTime().ToSeconds(); }
+
+// The stored moments only ever move forward.
+void KeepLater(CDate& stored, const CDate& moment) {
+  if (Seconds(moment) > Seconds(stored)) stored = moment;
+}
+void KeepLater(CTime& stored, const CTime& moment) {
+  if (Seconds(moment) > Seconds(stored)) stored = moment;
+}
 
 // A real calendar moment: the calendar gives the same fields back.
 bool IsReal(const engine::DateTime& moment) {
@@ -94,14 +106,25 @@ FreeCoinLadder::FreeCoinLadder() {
     }
   }
   // A reward saved with the goods that the entry never noted.
-  if (const FreeRewardRecord* last = GameData::LastFreeReward(); last != nullptr && last->serial > config_.rewardSerial) {
-    const int slot = SlotOfSource(last->source);
+  if (const FreeRewardRecord* last = GameData::LastFreeReward(); last != nullptr) {
     engine::DateTime when;
-    if (slot >= 0 && engine::DateTime::ParseIso(last->time, when)) {
-      TakeIn(slot, when, last->serial);
-      engine::LogInfo("free coins: the reward taken just before the game stopped is marked taken");
+    const bool dated = engine::DateTime::ParseIso(last->time, when);
+    // An entry written before the pack's day was kept here has the day of
+    // no pack at all; the record tells the day of the last one.
+    const bool noPackDay = config_.packDay == CDate();
+    if (last->serial > config_.rewardSerial || noPackDay) {
+      const int slot = SlotOfSource(last->source);
+      if (last->serial > config_.rewardSerial && slot >= 0 && dated) {
+        TakeIn(slot, when, last->serial);
+        engine::LogInfo("free coins: the reward taken just before the game stopped is marked taken");
+      }
+      if (last->source == daily_free_pack::kSource && dated) KeepLater(config_.packDay, CDate::From(when));
+      if (last->serial > config_.rewardSerial) config_.rewardSerial = last->serial;
+      store = true;
     }
-    config_.rewardSerial = last->serial;
+  }
+  if (config_.packDay == CDate()) {
+    config_.packDay = Defaults(now).packDay;
     store = true;
   }
   if (Settle(config_, now)) store = true;
@@ -112,6 +135,7 @@ FreeCoinConfig FreeCoinLadder::Defaults(const engine::DateTime& now) {
   FreeCoinConfig config;
   config.oneday = CDate::From(Midnight(now).AddSeconds(-kDay));
   config.fivehour = CTime::From(now.AddSeconds(-3600));
+  config.packDay = config.oneday;
   return config;
 }
 
@@ -119,11 +143,14 @@ bool FreeCoinLadder::Settle(FreeCoinConfig& config, const engine::DateTime& now)
   const FreeCoinConfig before = config;
   if (now.ToSeconds() >= config.oneday.ToDateTime().ToSeconds())
     for (int k = 1; k < kSlots; ++k) config.collect[static_cast<std::size_t>(k)] = false;
-  // A clock set back: never longer than the ladder's own waits.
+  // A moment far beyond its longest wait was stored by a clock that was
+  // wrong; the only time a stored moment moves back.
   const CDate tomorrow = Tomorrow(now);
-  if (config.oneday.ToDateTime().ToSeconds() > tomorrow.ToDateTime().ToSeconds()) config.oneday = tomorrow;
+  const std::int64_t latestDay = Seconds(tomorrow) + kClockErrorSlack;
+  if (Seconds(config.oneday) > latestDay) config.oneday = tomorrow;
+  if (Seconds(config.packDay) > latestDay) config.packDay = CDate::From(now);
   const engine::DateTime latestGift = now.AddSeconds(kGiftWait);
-  if (config.fivehour.ToDateTime().ToSeconds() > latestGift.ToSeconds()) config.fivehour = CTime::From(latestGift);
+  if (Seconds(config.fivehour) > latestGift.ToSeconds() + kClockErrorSlack) config.fivehour = CTime::From(latestGift);
   return !(config == before);
 }
 
@@ -139,6 +166,12 @@ FreeCoinLadder::Slot FreeCoinLadder::State(int slot) const {
   if (settled.collect[static_cast<std::size_t>(slot)]) return Slot::Taken;
   if (slot == 1 || settled.collect[static_cast<std::size_t>(slot - 1)]) return Slot::Available;
   return Slot::Shaded;
+}
+
+engine::DateTime FreeCoinLadder::GiftEnd() const {
+  FreeCoinConfig settled = config_;
+  Settle(settled, engine::DeviceTime().Now());
+  return settled.fivehour.ToDateTime();
 }
 
 std::int64_t FreeCoinLadder::GiftSecondsLeft() const {
@@ -160,6 +193,17 @@ bool FreeCoinLadder::Collect(int slot) {
   if (slot < 0 || slot >= kSlots) return false;
   Refresh();
   if (State(slot) != Slot::Available) return false;
+  return Pay(slot);
+}
+
+bool FreeCoinLadder::CollectWatched(int slot) {
+  if (slot < 1 || slot >= kSlots) return false;
+  Refresh();
+  if (State(slot) == Slot::Taken) return false;
+  return Pay(slot);
+}
+
+bool FreeCoinLadder::Pay(int slot) {
   const engine::DateTime now = engine::DeviceTime().Now();
   const int reward = kReward[slot];
   const int serial = slot == kGemSlot ? GameData::GrantFreeReward(Source(slot), 0, reward, now)
@@ -170,12 +214,26 @@ bool FreeCoinLadder::Collect(int slot) {
   return true;
 }
 
+bool FreeCoinLadder::PackTaken() const {
+  FreeCoinConfig settled = config_;
+  const engine::DateTime now = engine::DeviceTime().Now();
+  Settle(settled, now);
+  return Seconds(settled.packDay) >= Midnight(now).ToSeconds();
+}
+
+void FreeCoinLadder::TakeInPack(const engine::DateTime& when, int serial) {
+  Refresh();
+  KeepLater(config_.packDay, CDate::From(when));
+  if (serial > config_.rewardSerial) config_.rewardSerial = serial;
+  SaveData();
+}
+
 void FreeCoinLadder::TakeIn(int slot, const engine::DateTime& when, int serial) {
   config_.collect[static_cast<std::size_t>(slot)] = true;
   if (slot == 0) {
-    config_.fivehour = CTime::From(when.AddSeconds(kGiftWait));
+    KeepLater(config_.fivehour, CTime::From(when.AddSeconds(kGiftWait)));
   } else {
-    config_.oneday = Tomorrow(when);
+    KeepLater(config_.oneday, Tomorrow(when));
   }
   if (serial > config_.rewardSerial) config_.rewardSerial = serial;
 }
@@ -203,6 +261,7 @@ std::string FreeCoinLadder::ToJson(const FreeCoinConfig& config) {
                 {"minute", gift.minute},
                 {"second", gift.second}}},
               {"collect", collect},
+              {"packDay", {{"day", config.packDay.day}, {"month", config.packDay.month}, {"year", config.packDay.year}}},
               {"rewardSerial", config.rewardSerial}}
       .dump();
 }
@@ -218,7 +277,9 @@ bool FreeCoinLadder::FromJson(const std::string& text, FreeCoinConfig& out) {
     if (!(*collect)[i].is_boolean()) return false;
     config.collect[i] = (*collect)[i].get<bool>();
   }
-  // Written by this version; an entry without it has taken in nothing.
+  // Both written by this version; an entry without the serial has taken in
+  // nothing, one without the pack's day has never seen a pack taken.
+  if (document.contains("packDay") && !ReadDate(document, "packDay", config.packDay)) return false;
   if (document.contains("rewardSerial") && (!ReadInt(document, "rewardSerial", config.rewardSerial) ||
                                              config.rewardSerial < 0))
     return false;

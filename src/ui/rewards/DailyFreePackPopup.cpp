@@ -98,6 +98,8 @@ void DailyFreePackPopup::Unfold() {
   midRt->SetSize({kBandWidth, kBandThin});
   for (engine::Text* text : {coinText, gemText}) text->GetNode().SetLocalScale({1.0f, 0.0f});
   lightRt->SetLocalScale(0.0f);
+  // The pack's picture waits for the band it lies on.
+  for (Node* picture : {coinRt, gemRt}) picture->SetLocalScale(0.0f);
   motions_.push_back(engine::DOLocalMoveX(*midRt, 0.0f, 0.5f)->SetUpdate(true)->OnComplete([this] {
     app_services::PlaySound("dailyFreePack");
     Node* band = midRt;
@@ -105,6 +107,9 @@ void DailyFreePackPopup::Unfold() {
                                        [band](float height) { band->SetSize({kBandWidth, height}); })
                            ->SetUpdate(true)
                            ->OnComplete([this] {
+                             Node& picture = gemORcoin ? *gemRt : *coinRt;
+                             motions_.push_back(
+                                 engine::DOScale(picture, 1.0f, 0.2f)->SetUpdate(true)->SetEase(engine::Ease::OutBack));
                              motions_.push_back(engine::DOScale(*lightRt, 1.0f, 0.15f)->SetUpdate(true));
                            }));
     for (engine::Text* text : {coinText, gemText})

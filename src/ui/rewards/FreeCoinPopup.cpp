@@ -22,7 +22,8 @@ namespace {
 constexpr float kRowTop = 390.0f;
 constexpr float kRowStep = 190.0f;
 constexpr engine::Vector2 kRowSize{820, 172};
-constexpr float kButtonX = 240.0f;
+constexpr float kButtonX = 235.0f;
+constexpr engine::Vector2 kButtonSize{290, 124};
 
 engine::Vector3 WorldPoint(const Node& node) {
   const engine::Vector2 at = node.WorldPosition();
@@ -46,13 +47,14 @@ Node& BuildRow(Node& panel, int index, FreeCoinItem& item) {
                                       ui_parts::kCream, false, {std::to_string(index), "4"});
   caption.SetAlign(engine::HorizontalAlign::Left);
   engine::Button& button =
-      index == 0 ? ui_parts::AddTextButton(row, "Button", "Collect", {kButtonX, 0}, {270, 124}, ButtonStyle::Green)
-                 : ui_parts::AddTextButton(row, "Button", "Watch", {kButtonX, 0}, {270, 124}, ButtonStyle::Gold);
+      index == 0 ? ui_parts::AddTextButton(row, "Button", "Collect", {kButtonX, 0}, kButtonSize, ButtonStyle::Green)
+                 : ui_parts::AddTextButton(row, "Button", "Watch", {kButtonX, 0}, kButtonSize, ButtonStyle::Gold);
   if (index > 0) {
-    ui_parts::AddPicture(button.GetNode(), "Video", "Sprites/ChestPopup/Video", {-88, 4}, {62, 62});
+    // The label keeps clear of the icon whatever the language's width.
+    ui_parts::AddPicture(button.GetNode(), "Video", "Sprites/ChestPopup/Video", {-100, 4}, {62, 62});
     Node& label = *button.GetNode().Find("Label");
-    label.SetLocalPosition({30, 4});
-    label.SetSize({170, 100});
+    label.SetLocalPosition({40, 4});
+    label.SetSize({166, 100});
   }
   item.btn = &button;
   item.index = index;
@@ -73,7 +75,7 @@ Popup& FreeCoinPopup::Build(Node& parent) {
       BuildRow(panel, k, gift);
       Node& face = row.AddChild("Time");
       face.SetLocalPosition({kButtonX, 0});
-      face.SetSize({270, 124});
+      face.SetSize(kButtonSize);
       face.AddComponent<engine::Image>("Sprites/FreeCoin/TimeFace").SetRaycastTarget(false);
       ui_parts::AddPicture(face, "Clock", "Sprites/ChestPopup/Clock", {-92, 4}, {60, 60});
       gift.time = &ui_parts::AddPlainLabel(face, "Text", "00:00:00", {30, 4}, {180, 70}, 40, ui_parts::kCream, true);
@@ -137,11 +139,11 @@ void FreeCoinPopup::Refresh() {
 
 void FreeCoinPopup::OnTiktok() {
   if (!IsOpen()) return;
-  // A day that ends while the popup is open brings the videos back.
+  // Every slot is laid out afresh from the ladder: a midnight or a clock
+  // moved while the popup is open changes any of them, the countdown's end
+  // included.
   FreeCoinLadder::Instance().Refresh();
-  const bool counting = static_cast<FreeCoinTime*>(items_[0])->Counting();
-  for (FreeCoinItem* item : items_) item->OnTiktok();
-  if (!counting) Refresh();
+  Refresh();
 }
 
 void FreeCoinPopup::OnCollectClick(int index) {
@@ -164,12 +166,13 @@ void FreeCoinPopup::OnRewardFinish() {
   if (videoTicket_ == 0 || !app_services::IsMyReward(RewardType::FreeCoin, videoTicket_)) return;
   videoTicket_ = 0;
   // The video was watched to its end: the reward is paid even if the popup
-  // was closed meanwhile.
+  // was closed or a midnight passed meanwhile.
   Take(videoSlot_);
 }
 
 void FreeCoinPopup::Take(int index) {
-  if (!FreeCoinLadder::Instance().Collect(index)) {
+  FreeCoinLadder& ladder = FreeCoinLadder::Instance();
+  if (!(index == 0 ? ladder.Collect(0) : ladder.CollectWatched(index))) {
     if (IsOpen()) Refresh();
     return;
   }

@@ -3,8 +3,9 @@
 // free-coin button and the store's shortcut: the timed gift every 5 hours
 // and the day's four reward videos, taken in order (see FreeCoinLadder).
 //
-// While it is shown it follows "Tiktok" (the gift's countdown) and
-// "RewardFinish"; a video's reward goes to the slot it was asked for, and
+// While it is shown, every "Tiktok" lays all five slots out afresh from the
+// ladder (its daily reset first), so a midnight or a moved clock shows at
+// once; "RewardFinish" pays a video's reward to the slot it was asked for,
 // only for the video it was asked for (its ticket), so a late or repeated
 // "RewardFinish" pays nothing. After every reward it triggers
 // "FreeCoinUpdate" (the badge counts again).

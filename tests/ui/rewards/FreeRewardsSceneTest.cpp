@@ -1,7 +1,10 @@
 // The free rewards on the real home scene: the ladder's popup and the
-// badge, the daily pack taken twice in a day, the coin shortage's video
-// paying once, and the shortages' store buttons in the home scene only.
+// badge, the popup following a midnight and a moved clock while it is open,
+// a video that ends after midnight, the daily pack taken twice in a day,
+// the coin shortage's video paying once, and the shortages' store buttons
+// in the home scene only.
 
+#include <memory>
 #include <string>
 
 #include "../../support/RewardVideos.h"
@@ -11,6 +14,7 @@
 #include "engine/node/Image.h"
 #include "engine/node/Text.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/time/DeviceClock.h"
 #include "ui/PracticeScene.h"
 #include "ui/home/HomeScene.h"
 #include "ui/popups/CoinNotEnough.h"
@@ -28,7 +32,95 @@ class FreeRewardsScene : public CardFixture {
   int SavedCoins() { return saves_.saves.back()["userData"]["coin"]; }
   void StartVideos() { ASSERT_TRUE(reward_videos::Start([this] { Frames(1); })); }
   void WatchVideo() { ASSERT_TRUE(reward_videos::WatchToTheEnd([this] { Frames(1); })); }
+  std::string Countdown() {
+    return tree().Find(std::string(kLadder) + "Slot0/Time/Text")->GetComponent<engine::Text>()->String();
+  }
 };
+
+// The ladder's popup open on a clock only the test moves: it starts where
+// the real clock stands, so the ladder the home page loaded agrees with it.
+class FreeRewardsOnAClock : public FreeRewardsScene {
+ protected:
+  void SetUp() override {
+    FreeRewardsScene::SetUp();
+    clock_ = &static_cast<engine::ManualDeviceClock&>(
+        engine::SetDeviceClock(std::make_unique<engine::ManualDeviceClock>(engine::DeviceTime().Now())));
+    clock_->SetRate(0.0);
+    const engine::DateTime now = clock_->Now();
+    midnight_ = engine::DateTime{now.year, now.month, now.day, 0, 0, 0}.AddSeconds(24 * 3600);
+    StartVideos();
+    // Two minutes before the coming midnight, the gift and video 1 taken.
+    clock_->Set(midnight_.AddSeconds(-120));
+    Click("Canvas/Pages/HomePage/FreeCoin");
+    RunFor(0.4);
+    ASSERT_EQ(FrontPopup(), "FreeCoin");
+    Click(std::string(kLadder) + "Slot0/Button");
+    Click(std::string(kLadder) + "Slot1/Button");
+    WatchVideo();
+    ASSERT_TRUE(Shown(std::string(kLadder) + "Slot1/Collected"));
+    ASSERT_FALSE(Shaded(2));
+  }
+  // The device clock set, and the app's once-a-second tick.
+  void SetClock(engine::DateTime now) {
+    clock_->Set(now);
+    EventManager::TriggerEvent("Tiktok");
+    Frames(1);
+  }
+
+  engine::ManualDeviceClock* clock_ = nullptr;
+  engine::DateTime midnight_;
+};
+
+TEST_F(FreeRewardsOnAClock, MidnightWithTheGiftCountingBringsTheVideosBackInThePopup) {
+  SetClock(midnight_.AddSeconds(1));
+  EXPECT_TRUE(Shown(std::string(kLadder) + "Slot0/Time")) << "the gift still counts";
+  EXPECT_TRUE(Shown(std::string(kLadder) + "Slot1/Button"));
+  EXPECT_FALSE(Shown(std::string(kLadder) + "Slot1/Collected"));
+  EXPECT_FALSE(Shaded(1));
+  EXPECT_TRUE(Shaded(2) && Shaded(3) && Shaded(4));
+  EXPECT_EQ(Badge(), 4);
+}
+
+TEST_F(FreeRewardsOnAClock, TheCountdownFollowsTheClockWhileThePopupIsOpen) {
+  const engine::DateTime taken = midnight_.AddSeconds(-120);
+  struct Step {
+    const char* name;
+    std::int64_t jump;  // from the moment the gift was taken
+    const char* shown;  // the countdown, "" for the gift's button
+  } steps[] = {
+      {"a minute on", 60, "04:59:00"},
+      {"three days back", -3 * 24 * 3600, "77:00:00"},
+      {"ten days back, a clock error", -10 * 24 * 3600, "05:00:00"},
+      {"six hours after that", -10 * 24 * 3600 + 6 * 3600, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    SetClock(taken.AddSeconds(step.jump));
+    if (*step.shown == '\0') {
+      EXPECT_TRUE(Shown(std::string(kLadder) + "Slot0/Button"));
+      EXPECT_FALSE(Shown(std::string(kLadder) + "Slot0/Time"));
+    } else {
+      ASSERT_TRUE(Shown(std::string(kLadder) + "Slot0/Time"));
+      EXPECT_EQ(Countdown(), step.shown);
+    }
+  }
+}
+
+TEST_F(FreeRewardsOnAClock, AVideoWatchedAcrossMidnightPaysItsSlotForTheNewDay) {
+  ASSERT_TRUE(reward_videos::WaitForVideo([this] { Frames(1); }));
+  Click(std::string(kLadder) + "Slot2/Button");
+  const int coins = GameData::Coin();
+  clock_->Set(midnight_.AddSeconds(5));
+  WatchVideo();
+  EXPECT_EQ(GameData::Coin(), coins + 900);
+  EXPECT_EQ(SavedCoins(), coins + 900);
+  EXPECT_TRUE(Shown(std::string(kLadder) + "Slot2/Collected")) << "taken for the new day";
+  EXPECT_TRUE(Shown(std::string(kLadder) + "Slot1/Button"));
+  EXPECT_FALSE(Shaded(1));
+  EventManager::TriggerEvent("RewardFinish");
+  Frames(2);
+  EXPECT_EQ(GameData::Coin(), coins + 900) << "once";
+}
 
 TEST_F(FreeRewardsScene, TheLadderPaysTheGiftAndTheVideosInOrderAndTheBadgeCountsDown) {
   StartVideos();
@@ -71,7 +163,13 @@ TEST_F(FreeRewardsScene, TheDailyPackIsOfferedOnceADay) {
   const int gems = GameData::Gem();
   Click("Canvas/Pages/StorePage/FreeRewards/DailyFreePack");
   ASSERT_EQ(FrontPopup(), "DailyFreePack");
+  const std::string pack = "Canvas/PopupRoot/DailyFreePack/";
+  const bool gemPack = Shown(pack + "Gem");
+  engine::Node& picture = *tree().Find(pack + (gemPack ? "Gem" : "Coin"));
+  RunFor(0.3);
+  EXPECT_EQ(picture.LocalScale().x, 0.0f) << "no picture before its band has opened";
   RunFor(1.5);
+  EXPECT_EQ(picture.LocalScale().x, 1.0f);
   tree().BackKey();  // confirms too
   Frames(1);
   EXPECT_EQ(FrontPopup(), "");

@@ -549,4 +549,25 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
   EXPECT_GT(checked_, 100);
 }
 
+// A button's picture beside its label: the drawn text, in every language,
+// keeps clear of the picture instead of touching it.
+TEST_F(EveryTextFits, TheFreeCoinVideoButtonsTextKeepsClearOfItsVideoIcon) {
+  constexpr float kClearance = 12.0f;
+  Open(Home::kSceneName, Mode::Carrom);
+  engine::Node& popups = tree().Find("Canvas")->AddChild("Popups");
+  FreeCoinPopup::Build(popups);
+  const std::string button = "Canvas/Popups/FreeCoin/Slot2/Button/";
+  engine::Node& icon = *tree().Find(button + "Video");
+  const float iconRight = icon.WorldPosition().x + icon.Size().x / 2.0f;
+  for (const Language& language : languages_) {
+    auto found = language.texts.find("Watch");
+    ASSERT_NE(found, language.texts.end()) << language.name;
+    engine::Text& label = *Label(button + "Label");
+    label.SetText(found->second);
+    ASSERT_TRUE(label.Fit());
+    const float inkLeft = label.GetNode().WorldPosition().x - label.Fitted().extent.x / 2.0f;
+    EXPECT_GE(inkLeft - iconRight, kClearance) << language.name << " \"" << found->second << "\"";
+  }
+}
+
 }  // namespace
