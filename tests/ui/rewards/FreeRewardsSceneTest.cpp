@@ -206,7 +206,9 @@ TEST_F(FreeRewardsScene, TheCoinShortagesVideoPaysFiveHundredOnce) {
   CoinNotEnough::ShowFor(5000);
   RunFor(0.4);
   Click("Canvas/PopupRoot/CoinNotEnough/Watch");
-  for (int i = 0; i < 1200 && !AdManager::VideoOpen(); ++i) reward_videos::Breathe([this] { Frames(1); });
+  // The card comes up on a frame after the service has opened the video.
+  for (int i = 0; i < 1200 && !(AdManager::VideoOpen() && Shown("Canvas/RewardVideo/Close")); ++i)
+    reward_videos::Breathe([this] { Frames(1); });
   ASSERT_TRUE(AdManager::VideoOpen());
   Click("Canvas/RewardVideo/Close");
   RunFor(7);
