@@ -217,13 +217,16 @@ void GameData::DailyReset() {
   if (prefs.HasKey(kDailyUpdateKey) && ParsePrefsDate(prefs.GetString(kDailyUpdateKey), last)) {
     const engine::DateTime lastDay{last.year, last.month, last.day, 0, 0, 0};
     constexpr std::int64_t kDay = 24 * 3600;
+    constexpr std::int64_t kClockErrorDays = 7;
     const std::int64_t ahead = lastDay.ToSeconds() - today.ToSeconds();
-    // Only a new day resets: a clock set back and forth across midnight
-    // must not hand out a fresh set of daily chests each time. A last reset
-    // more than a day ahead was made by a clock that was wrong and has been
-    // put right; today replaces it, without a reset, so the next real day
-    // resets as usual.
-    if (ahead > kDay) {
+    // Only a day after the last reset resets: a clock set back, and put
+    // right again, must not hand out a fresh set of daily chests. A clock
+    // behind the last reset waits for the day after it, as the free rewards
+    // wait for their stored moments. A last reset more than a week ahead
+    // was made by a clock that was wrong; today replaces it, without a
+    // reset, so a clock once far ahead cannot hold the daily reset back for
+    // long.
+    if (ahead > kClockErrorDays * kDay) {
       prefs.SetString(kDailyUpdateKey, FormatPrefsDate(today));
       return;
     }
