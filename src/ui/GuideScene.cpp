@@ -81,7 +81,9 @@ void Guide::BuildScene(Node& root) {
   sliderFinger.SetSize({130, 152});
   sliderFinger.AddComponent<engine::Image>("Sprites/Guide/Finger").SetRaycastTarget(false);
 
-  // The instruction plate above the board, and the goal over the board.
+  // The instruction plate above the board, and the goal below it, on the
+  // dark floor where it reads clearly (over the board's star and circles
+  // it did not).
   Node& plate = canvas.AddChild("TipPlate");
   plate.SetLocalPosition({0, kPlateY});
   plate.SetSize({980, 230});
@@ -91,8 +93,8 @@ void Guide::BuildScene(Node& root) {
   topTip.SetWrap(true);
   topTip.SetFit(true);
   app_services::BindText(topTip, "Learn the shot in two steps");
-  engine::Text& midTip = hud_build::AddText(canvas, "MidTip", "", {0, table_screen::kBoardY * kUnit + 70.0f},
-                                            {820, 150}, 50, hud_build::kGold);
+  engine::Text& midTip = hud_build::AddText(canvas, "MidTip", "", {0, table_screen::kBoardY * kUnit - 720.0f},
+                                            {940, 140}, 50, hud_build::kGold);
   midTip.SetFont("Bold");
   midTip.SetOutline(hud_build::kInk);
   midTip.SetWrap(true);
