@@ -220,7 +220,7 @@ def flag():
                         'stroke-linecap="round"/>'], defs)
 
 
-def soon_panel():
+def free_rewards_panel():
     w, h = 960, 300
     defs = [lin("s", 0, 0, w, h, [(0, "#2f5d2a"), (1, "#173016")]),
             lin("b", 0, 0, w, h, [(0, BRASS[0]), (0.5, BRASS[1]), (1, BRASS[2])])]
@@ -258,7 +258,7 @@ def main():
     write(root, "Sprites/Store/ChestTileSilver", chest_tile(("#5f6f82", "#262f3b")))
     write(root, "Sprites/Store/ChestTileGold", chest_tile(("#9a6a12", "#4a2e05")))
     write(root, "Sprites/Store/Flag", flag())
-    write(root, "Sprites/Store/SoonPanel", soon_panel())
+    write(root, "Sprites/Store/FreeRewardsPanel", free_rewards_panel())
     write(root, "Sprites/Store/Light", light())
 
 

@@ -58,7 +58,7 @@ void BuildFreeRewards(Node& page) {
   Node& free = page.AddChild("FreeRewards");
   free.SetLocalPosition({0, -520});
   free.SetSize({960, 300});
-  free.AddComponent<engine::Image>("Sprites/Store/SoonPanel").SetRaycastTarget(false);
+  free.AddComponent<engine::Image>("Sprites/Store/FreeRewardsPanel").SetRaycastTarget(false);
   struct Entry {
     const char* node;
     const char* icon;
