@@ -11,6 +11,10 @@
 //   BM_ScreenFrame/Store_idle       frames redraw what lies under it)
 //   BM_ScreenFrame/StoreOffer_full  a chest's offer over the store page
 //   BM_ScreenFrame/StoreOffer_idle
+//   BM_ScreenFrame/FreeCoin_full    the free-coin ladder, its gift taken and
+//   BM_ScreenFrame/FreeCoin_idle    counting down
+//   BM_ScreenFrame/CoinShortage_full  the coin shortage (its light fading)
+//   BM_ScreenFrame/CoinShortage_idle
 //   BM_ScreenFrame/Equip_full       the equipment page's strikers (three
 //   BM_ScreenFrame/Equip_idle       Legend displays move in the list)
 //   BM_ScreenFrame/EquipDetails_full  a Legend striker's details over it
@@ -218,6 +222,8 @@ BENCHMARK_CAPTURE(BM_ScreenFrame, CoinShortage_full, kCoinShortage, Frames::Full
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
 BENCHMARK_CAPTURE(BM_ScreenFrame, CoinShortage_idle, kCoinShortage, Frames::Idle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 BENCHMARK_CAPTURE(BM_ScreenFrame, Equip_full, kEquip, Frames::Full)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(BM_ScreenFrame, Equip_idle, kEquip, Frames::Idle)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(BM_ScreenFrame, EquipDetails_full, kEquipDetails, Frames::Full)
