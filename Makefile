@@ -22,7 +22,7 @@ play: build
 	$(PLAY_DIR)/carrom $(ARGS)
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCARROM_SANITIZE=ON -DCARROM_WERROR=ON -DCARROM_TESTS=ON -DCARROM_BENCH=OFF
+	cmake -S . -B $(TEST_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCARROM_SANITIZE=ON -DCARROM_WERROR=ON -DCARROM_TESTS=ON -DCARROM_BENCH=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 # CARROM_OFFLINE=1: the tests never send the game's network probe out (the
