@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../support/FirstStepSpeed.h"
+#include "../support/SelectedEquipment.h"
 #include "ai/AI.h"
 #include "core/ShareClass.h"
 #include "data/GameData.h"
@@ -36,11 +37,11 @@
 
 namespace {
 
-// Catalogue entries, none of them the defaults.
-constexpr int kStriker = 5;  // Sunforged Tempest: force 5, aim 5, time 4
-constexpr int kPuck = 2;     // Imperial Jade
-constexpr int kBoard = 3;    // Ebony Palace
-constexpr int kHalo = 2;     // Moonbeam
+using selected_equipment::kBoard;
+using selected_equipment::kHalo;
+using selected_equipment::kPuck;
+using selected_equipment::kStriker;
+using selected_equipment::Picture;
 
 class MatchEquipment : public ::testing::Test {
  protected:
@@ -48,16 +49,7 @@ class MatchEquipment : public ::testing::Test {
     engine::ResetProcessState();
     engine::GameRandom().Seed(5);
     ShareClass::mode = Mode::Carrom;
-    DynamicConfig::EquipData& owned = GameData::equipData();
-    owned.strikers[kStriker].unlock = true;
-    owned.strikers[kStriker].level = 1;
-    owned.pucks[kPuck].unlock = true;
-    owned.boards[kBoard].unlock = true;
-    owned.halos[kHalo].unlock = true;
-    GameData::SetStrikerIndex(kStriker);
-    GameData::SetPuckIndex(kPuck);
-    GameData::SetBoardIndex(kBoard);
-    GameData::SetHaloIndex(kHalo);
+    selected_equipment::OwnAndSelect();
     AILogic::AI::level = 20;
     AILogic::AI::striker = 3;  // Cobalt Squall
     AILogic::AI::halo = 1;     // Sapphire Aura
@@ -86,16 +78,8 @@ class MatchEquipment : public ::testing::Test {
     for (long frames = std::lround(seconds * 60.0); frames > 0; --frames) Step();
   }
   GamePanel& panel() { return *tree().Find("Canvas/GamePanel")->GetComponent<GamePanel>(); }
-  std::string Picture(const char* path) {
-    engine::Node* node = tree().Find(path);
-    if (node == nullptr) return "no node " + std::string(path);
-    return node->GetComponent<engine::Image>()->Path();
-  }
-  // The whole length of a running countdown, read off its ring.
   float TurnSeconds(PlayerInfoView& view) {
-    const float before = view.countDown->FillAmount();
-    RunFor(2.0);
-    return 2.0f / (before - view.countDown->FillAmount());
+    return selected_equipment::TurnSeconds(view, [this](double seconds) { RunFor(seconds); });
   }
 
   engine::FrameLoop loop_{engine::SceneTree::Instance(), engine::GameTime()};

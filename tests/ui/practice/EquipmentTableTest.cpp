@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../../support/FirstStepSpeed.h"
+#include "../../support/SelectedEquipment.h"
 #include "ai/AI.h"
 #include "core/ShareClass.h"
 #include "data/GameData.h"
@@ -36,11 +37,11 @@
 
 namespace {
 
-// Catalogue entries, none of them the defaults.
-constexpr int kStriker = 5;  // Sunforged Tempest: force 5, aim 5, time 4
-constexpr int kPuck = 2;     // Imperial Jade
-constexpr int kBoard = 3;    // Ebony Palace
-constexpr int kHalo = 2;     // Moonbeam
+using selected_equipment::kBoard;
+using selected_equipment::kHalo;
+using selected_equipment::kPuck;
+using selected_equipment::kStriker;
+using selected_equipment::Picture;
 constexpr int kTopStriker = 3;  // Cobalt Squall: aim 3, time 2
 constexpr int kTopHalo = 1;     // Sapphire Aura
 
@@ -50,16 +51,7 @@ class PracticeEquipment : public ::testing::Test {
     engine::ResetProcessState();
     engine::GameRandom().Seed(3);
     ShareClass::mode = mode;
-    DynamicConfig::EquipData& owned = GameData::equipData();
-    owned.strikers[kStriker].unlock = true;
-    owned.strikers[kStriker].level = 1;
-    owned.pucks[static_cast<std::size_t>(puck)].unlock = true;
-    owned.boards[kBoard].unlock = true;
-    owned.halos[kHalo].unlock = true;
-    GameData::SetStrikerIndex(kStriker);
-    GameData::SetPuckIndex(puck);
-    GameData::SetBoardIndex(kBoard);
-    GameData::SetHaloIndex(kHalo);
+    selected_equipment::OwnAndSelect(puck);
     AILogic::AI::striker = kTopStriker;  // the last match's opponent
     AILogic::AI::halo = kTopHalo;
     RegisterScenes(tree());
@@ -82,21 +74,13 @@ class PracticeEquipment : public ::testing::Test {
   }
   PracticePanel& panel() { return *tree().Find("Canvas/PracticePanel")->GetComponent<PracticePanel>(); }
   PracticeManager& manager() { return *tree().Find("Canvas/PracticeManager")->GetComponent<PracticeManager>(); }
-  std::string Picture(const char* path) {
-    engine::Node* node = tree().Find(path);
-    if (node == nullptr) return "no node " + std::string(path);
-    return node->GetComponent<engine::Image>()->Path();
-  }
   std::string PuckPicture(BallType type) {
     for (const Ball* puck : GameLogic::balls)
       if (puck->type == type) return puck->sr->Path();
     return "no puck";
   }
-  // The whole length of a running countdown, read off its ring.
   float TurnSeconds(PlayerInfoView& view) {
-    const float before = view.countDown->FillAmount();
-    RunFor(2.0);
-    return 2.0f / (before - view.countDown->FillAmount());
+    return selected_equipment::TurnSeconds(view, [this](double seconds) { RunFor(seconds); });
   }
 
   engine::FrameLoop loop_{engine::SceneTree::Instance(), engine::GameTime()};
