@@ -36,11 +36,7 @@ constexpr engine::Vector2 kListSize{1060, 1170};
 EquipsPanel& EquipsPanel::Build(Node& pages) {
   Node& page = pages.AddChild("EquipPage");
   page.SetSize({1080, 1920});
-  Node& plate = page.AddChild("TitlePlate");
-  plate.SetLocalPosition({0, 680});
-  plate.SetSize({620, 120});
-  plate.AddComponent<engine::Image>("Sprites/Home/TitlePlate").SetRaycastTarget(false);
-  ui_parts::AddLabel(plate, "Title", "Equipment", {0, 4}, {520, 90}, 64, ui_parts::kGold, true);
+  ui_parts::AddTitlePlate(page, "Equipment", {0, 680});
 
   Node& tabs = page.AddChild("Tabs");
   tabs.SetLocalPosition({0, 540});

@@ -83,11 +83,7 @@ StorePanel& StorePanel::Build(Node& pages) {
   Node& page = pages.AddChild("StorePage");
   page.SetSize({1080, 1920});
   // The title keeps the place it had on every home page.
-  Node& plate = page.AddChild("TitlePlate");
-  plate.SetLocalPosition({0, 650});
-  plate.SetSize({620, 120});
-  plate.AddComponent<engine::Image>("Sprites/Home/TitlePlate").SetRaycastTarget(false);
-  ui_parts::AddLabel(plate, "Title", "Store", {0, 4}, {520, 90}, 64, ui_parts::kGold, true);
+  ui_parts::AddTitlePlate(page, "Store", {0, 650});
 
   ui_parts::AddPicture(page, "Light", "Sprites/Store/Light", {0, 150}, {800, 500});
   ui_parts::AddLabel(page, "ChestsTitle", "Chests", {0, 520}, {800, 70}, 48, ui_parts::kGold, true);

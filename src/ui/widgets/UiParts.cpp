@@ -29,6 +29,14 @@ engine::Text& AddPlainLabel(Node& parent, const std::string& name, const std::st
   return label;
 }
 
+engine::Text& AddTitlePlate(Node& parent, const std::string& key, Vector2 position) {
+  Node& plate = parent.AddChild("TitlePlate");
+  plate.SetLocalPosition(position);
+  plate.SetSize({620, 120});
+  plate.AddComponent<engine::Image>("Sprites/Home/TitlePlate").SetRaycastTarget(false);
+  return AddLabel(plate, "Title", key, {0, 4}, {520, 90}, 64, kGold, true);
+}
+
 engine::Text& AddLabel(Node& parent, const std::string& name, const std::string& key, Vector2 position, Vector2 size,
                        float fontSize, engine::Color color, bool bold, const std::vector<std::string>& args) {
   engine::Text& label = AddPlainLabel(parent, name, "", position, size, fontSize, color, bold);

@@ -38,6 +38,9 @@ engine::Text& AddLabel(engine::Node& parent, const std::string& name, const std:
 engine::Text& AddPlainLabel(engine::Node& parent, const std::string& name, const std::string& text,
                             engine::Vector2 position, engine::Vector2 size, float fontSize,
                             engine::Color color = kCream, bool bold = false);
+// A home page's title: the lacquer plate (620 × 120) with the localised
+// `key` on it in gold, as every page of the home scene shows its name.
+engine::Text& AddTitlePlate(engine::Node& parent, const std::string& key, engine::Vector2 position);
 // A button that is a picture only.
 engine::Button& AddPictureButton(engine::Node& parent, const std::string& name, const std::string& path,
                                  engine::Vector2 position, engine::Vector2 size);
