@@ -31,19 +31,13 @@ std::int64_t Gap(std::int64_t a, std::int64_t b) { return a > b ? a - b : b - a;
 
 // The first moment from `from` on at which the gift may pay: five hours or
 // more from every gift taken, and not before the oldest of a full list.
+// The gifts in order, once: the moment only moves forward, past a gift it
+// is too near, and never back near one it has passed.
 std::int64_t NextGift(const std::set<std::int64_t>& gifts, std::int64_t from) {
   std::int64_t moment = from;
   if (gifts.size() >= FreeCoinLadder::kGiftsKept && moment < *gifts.begin()) moment = *gifts.begin();
-  // Each pass moves past one gift, so as many passes as gifts settle it.
-  for (std::size_t pass = 0; pass <= gifts.size(); ++pass) {
-    bool moved = false;
-    for (const std::int64_t taken : gifts)
-      if (Gap(moment, taken) < FreeCoinLadder::kGiftWait) {
-        moment = taken + FreeCoinLadder::kGiftWait;
-        moved = true;
-      }
-    if (!moved) break;
-  }
+  for (const std::int64_t taken : gifts)
+    if (Gap(moment, taken) < FreeCoinLadder::kGiftWait) moment = taken + FreeCoinLadder::kGiftWait;
   return moment;
 }
 

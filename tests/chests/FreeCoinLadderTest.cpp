@@ -15,6 +15,7 @@
 #include "chests/DailyFreePack.h"
 #include "chests/FreeCoinLadder.h"
 #include "core/Tool.h"
+#include "data/CalendarDay.h"
 #include "data/GameData.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/prefs/Preferences.h"
@@ -135,6 +136,26 @@ TEST_F(FreeCoinLadderTest, AVideoThatEndsAfterMidnightPaysItsSlotOnceForTheNewDa
   EXPECT_EQ(GameData::Coin(), coins + 900);
   Reloaded();
   EXPECT_EQ(States().substr(1), "ATAs");
+}
+
+TEST_F(FreeCoinLadderTest, WhatAFullListForgotCountsAsPaid) {
+  const engine::DateTime first{2026, 1, 1, 12, 0, 0};
+  constexpr int kTimes = static_cast<int>(calendar_day::kDaysKept) + 1;
+  static_assert(FreeCoinLadder::kGiftsKept < kTimes);
+  for (int i = 0; i < kTimes; ++i) {
+    At(first.AddSeconds(std::int64_t{i} * 24 * 3600));
+    ASSERT_TRUE(ladder().Collect(0)) << i;
+    ASSERT_TRUE(ladder().Collect(1)) << i;
+  }
+  EXPECT_EQ(Reloaded().Config().days.size(), calendar_day::kDaysKept);
+  EXPECT_EQ(ladder().Config().gifts.size(), FreeCoinLadder::kGiftsKept);
+  At(first);
+  EXPECT_EQ(States(), "wTTTT") << "the first day, forgotten";
+  EXPECT_FALSE(ladder().Collect(0));
+  EXPECT_FALSE(ladder().Collect(1));
+  At(first.AddSeconds(-30 * 24 * 3600));
+  EXPECT_EQ(States(), "wTTTT") << "and every day before it";
+  EXPECT_FALSE(daily_free_pack::Take({false, 150}));
 }
 
 TEST_F(FreeCoinLadderTest, AnEntryThatCannotBeReadIsKeptAndTheLadderStartsAfresh) {
