@@ -34,6 +34,8 @@ CChest GameData::AddChest(ChestType type) {
   const bool full = chests.IsFullChest();
   CChest chest;
   chest.type = type;
+  // A chest won after midnight before the tick's reset counts for its own day.
+  DailyChestsToToday();
   Stats& s = stats();
   if (s.chestCount >= 0 && s.chestCount < static_cast<int>(kNewbieChestUnlockTime.size())) {
     chest.duration = Wait(kNewbieChestUnlockTime[static_cast<std::size_t>(s.chestCount)]);

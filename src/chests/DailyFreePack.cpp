@@ -14,13 +14,7 @@ Pack Roll(engine::Random& random) {
   return pack;
 }
 
-bool Taken() {
-  if (engine::Prefs().HasKey(GameData::kDailyFreePack)) return true;
-  // The key alone does not hold: the save file's daily reset deletes it when
-  // a clock set back is put right. The ladder's pack day never moves back,
-  // and it takes in the record of a pack granted just before a kill.
-  return FreeCoinLadder::Instance().PackTaken();
-}
+bool Taken() { return FreeCoinLadder::Instance().PackTaken(); }
 
 bool Take(const Pack& pack) {
   if (pack.amount <= 0 || Taken()) return false;

@@ -1,14 +1,13 @@
 #pragma once
 // The store's daily free pack: once a day a few gems or a hundred-odd coins.
-// The preference key "DailyFreePack" (1) says today's pack is taken; the
-// daily reset of the save file deletes it. Beside the key the free-coin
-// ladder keeps the day the pack was last taken, which never moves back (see
-// FreeCoinLadder): the pack is offered only while the key is absent and
-// today is after that day, so a clock set back and put right again does not
-// hand it out twice. The goods reach the save file first
-// (GameData::GrantFreeReward, source "DailyFreePack"), then the ladder's
-// entry, then the key; the ladder takes in the record of a pack whose entry
-// a kill kept from being written.
+// The free-coin ladder keeps the days whose pack is paid (see
+// FreeCoinLadder), and that alone says whether today's is taken: each
+// calendar day pays its pack once, whatever order the clock visits days in.
+// The preference key "DailyFreePack" (1) is the mark of today's pack for
+// older readers; the daily reset deletes it, and nothing decides by it. The
+// goods reach the save file first (GameData::GrantFreeReward, source
+// "DailyFreePack"), then the ladder's entry, then the mark; the ladder takes
+// in the record of a pack whose entry a kill kept from being written.
 
 #include "engine/base/Random.h"
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "chests/DailyFreePack.h"
+#include "data/CalendarDay.h"
 #include "data/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
@@ -26,20 +27,30 @@ std::unique_ptr<FreeCoinLadder>& Holder() {
   return holder;
 }
 
-engine::DateTime Midnight(const engine::DateTime& moment) { return {moment.year, moment.month, moment.day, 0, 0, 0}; }
+std::int64_t Gap(std::int64_t a, std::int64_t b) { return a > b ? a - b : b - a; }
 
-CDate Tomorrow(const engine::DateTime& now) { return CDate::From(Midnight(now).AddSeconds(kDay)); }
-
-std::int64_t Seconds(const CDate& date) { return date.ToDateTime().ToSeconds(); }
-std::int64_t Seconds(const CTime& time) { return time.ToDateTime().ToSeconds(); }
-
-// The stored moments only ever move forward.
-void KeepLater(CDate& stored, const CDate& moment) {
-  if (Seconds(moment) > Seconds(stored)) stored = moment;
+// The first moment from `from` on at which the gift may pay: five hours or
+// more from every gift taken, and not before the oldest of a full list.
+// The gifts in order, once: the moment only moves forward, past a gift it
+// is too near, and never back near one it has passed.
+std::int64_t NextGift(const std::set<std::int64_t>& gifts, std::int64_t from) {
+  std::int64_t moment = from;
+  if (gifts.size() >= FreeCoinLadder::kGiftsKept && moment < *gifts.begin()) moment = *gifts.begin();
+  for (const std::int64_t taken : gifts)
+    if (Gap(moment, taken) < FreeCoinLadder::kGiftWait) moment = taken + FreeCoinLadder::kGiftWait;
+  return moment;
 }
-void KeepLater(CTime& stored, const CTime& moment) {
-  if (Seconds(moment) > Seconds(stored)) stored = moment;
+
+void AddGift(std::set<std::int64_t>& gifts, std::int64_t moment) {
+  gifts.insert(moment);
+  while (gifts.size() > FreeCoinLadder::kGiftsKept) gifts.erase(gifts.begin());
 }
+
+PaidDay& DayOf(FreeCoinConfig& config, const engine::DateTime& moment) {
+  return config.days[calendar_day::Of(moment)];
+}
+
+// --- Reading
 
 // A real calendar moment: the calendar gives the same fields back.
 bool IsReal(const engine::DateTime& moment) {
@@ -57,28 +68,86 @@ bool ReadInt(const json& object, const char* key, int& out) {
   return true;
 }
 
-bool ReadDate(const json& object, const char* key, CDate& out) {
+// A moment stored field by field, as older versions wrote them; a date
+// alone when `withTime` is false.
+bool ReadFields(const json& object, const char* key, bool withTime, engine::DateTime& out) {
   const auto it = object.find(key);
   if (it == object.end() || !it->is_object()) return false;
-  CDate date;
-  if (!ReadInt(*it, "day", date.day) || !ReadInt(*it, "month", date.month) || !ReadInt(*it, "year", date.year))
+  engine::DateTime moment{0, 0, 0, 0, 0, 0};
+  if (!ReadInt(*it, "day", moment.day) || !ReadInt(*it, "month", moment.month) || !ReadInt(*it, "year", moment.year))
     return false;
-  if (!IsReal(date.ToDateTime())) return false;
-  out = date;
+  if (withTime && (!ReadInt(*it, "hour", moment.hour) || !ReadInt(*it, "minute", moment.minute) ||
+                   !ReadInt(*it, "second", moment.second)))
+    return false;
+  if (!IsReal(moment)) return false;
+  out = moment;
   return true;
 }
 
-bool ReadTime(const json& object, const char* key, CTime& out) {
-  CDate date;
-  if (!ReadDate(object, key, date)) return false;
-  const json& fields = object.at(key);
-  CTime time;
-  static_cast<CDate&>(time) = date;
-  if (!ReadInt(fields, "hour", time.hour) || !ReadInt(fields, "minute", time.minute) ||
-      !ReadInt(fields, "second", time.second))
+// An entry of an older version kept the latest moments: `oneday`, the
+// midnight after the day of the last video, with that day's `collect`
+// flags; `fivehour`, five hours after the last gift when `collect[0]` is
+// set; `packDay`, the day of the last pack.
+bool ReadOlder(const json& document, FreeCoinConfig& config) {
+  engine::DateTime oneday;
+  engine::DateTime fivehour;
+  if (!ReadFields(document, "oneday", false, oneday) || !ReadFields(document, "fivehour", true, fivehour))
     return false;
-  if (!IsReal(time.ToDateTime())) return false;
-  out = time;
+  const auto collect = document.find("collect");
+  if (collect == document.end() || !collect->is_array() ||
+      collect->size() != static_cast<std::size_t>(FreeCoinLadder::kSlots))
+    return false;
+  std::array<bool, FreeCoinLadder::kSlots> taken{};
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    if (!(*collect)[i].is_boolean()) return false;
+    taken[i] = (*collect)[i].get<bool>();
+  }
+  engine::DateTime packDay;
+  const bool hasPackDay = document.contains("packDay");
+  if (hasPackDay && !ReadFields(document, "packDay", false, packDay)) return false;
+  const engine::DateTime videoDay = oneday.AddSeconds(-kDay);
+  const engine::DateTime gift = fivehour.AddSeconds(-FreeCoinLadder::kGiftWait);
+  for (int k = 1; k < FreeCoinLadder::kSlots; ++k)
+    if (taken[static_cast<std::size_t>(k)] && IsReal(videoDay))
+      DayOf(config, videoDay).videos[static_cast<std::size_t>(k - 1)] = true;
+  if (taken[0] && IsReal(gift)) AddGift(config.gifts, gift.ToSeconds());
+  if (hasPackDay) DayOf(config, packDay).pack = true;
+  return true;
+}
+
+bool ReadDays(const json& days, FreeCoinConfig& config) {
+  if (!days.is_object()) return false;
+  for (const auto& [key, value] : days.items()) {
+    engine::DateTime day;
+    if (!calendar_day::Parse(key, day) || !value.is_object()) return false;
+    PaidDay paid;
+    if (const auto videos = value.find("videos"); videos != value.end()) {
+      if (!videos->is_array()) return false;
+      for (const json& slot : *videos) {
+        if (!slot.is_number_integer()) return false;
+        const auto k = slot.get<std::int64_t>();
+        if (k < 1 || k > FreeCoinLadder::kVideoSlots) return false;
+        paid.videos[static_cast<std::size_t>(k - 1)] = true;
+      }
+    }
+    if (const auto pack = value.find("pack"); pack != value.end()) {
+      if (!pack->is_boolean()) return false;
+      paid.pack = pack->get<bool>();
+    }
+    if (!(paid == PaidDay{})) config.days[key] = paid;
+  }
+  calendar_day::KeepBound(config.days);
+  return true;
+}
+
+bool ReadGifts(const json& gifts, FreeCoinConfig& config) {
+  if (!gifts.is_array()) return false;
+  for (const json& gift : gifts) {
+    engine::DateTime moment;
+    if (!gift.is_string() || !engine::DateTime::ParseIso(gift.get<std::string>(), moment) || !IsReal(moment))
+      return false;
+    AddGift(config.gifts, moment.ToSeconds());
+  }
   return true;
 }
 
@@ -92,94 +161,56 @@ FreeCoinLadder& FreeCoinLadder::Instance() {
 
 FreeCoinLadder::FreeCoinLadder() {
   engine::Preferences& prefs = engine::Prefs();
-  const engine::DateTime now = engine::DeviceTime().Now();
-  bool store = !prefs.HasKey(kSaveKey);
-  config_ = Defaults(now);
-  if (!store) {
-    const std::string text = prefs.GetString(kSaveKey);
-    if (!FromJson(text, config_)) {
+  std::string stored;
+  if (prefs.HasKey(kSaveKey)) {
+    stored = prefs.GetString(kSaveKey);
+    if (!FromJson(stored, config_)) {
       engine::LogWarning(std::string("free coins: the saved ladder could not be read; it is kept under ") +
                          kUnreadableKey + " and the ladder starts afresh");
-      prefs.SetString(kUnreadableKey, text);
-      config_ = Defaults(now);
-      store = true;
+      prefs.SetString(kUnreadableKey, stored);
+      config_ = FreeCoinConfig{};
     }
   }
-  // A reward saved with the goods that the entry never noted.
+  // The last reward saved with the goods is taken in whether or not the
+  // entry noted it: it was paid, and marking it paid again changes nothing.
+  // So a kill between the two writes loses nothing and pays nothing twice.
   if (const FreeRewardRecord* last = GameData::LastFreeReward(); last != nullptr) {
     engine::DateTime when;
-    const bool dated = engine::DateTime::ParseIso(last->time, when);
-    // An entry written before the pack's day was kept here has the day of
-    // no pack at all; the record tells the day of the last one.
-    const bool noPackDay = config_.packDay == CDate();
-    if (last->serial > config_.rewardSerial || noPackDay) {
-      const int slot = SlotOfSource(last->source);
-      if (last->serial > config_.rewardSerial && slot >= 0 && dated) {
-        TakeIn(slot, when, last->serial);
-        engine::LogInfo("free coins: the reward taken just before the game stopped is marked taken");
-      }
-      if (last->source == daily_free_pack::kSource && dated) KeepLater(config_.packDay, CDate::From(when));
-      if (last->serial > config_.rewardSerial) config_.rewardSerial = last->serial;
-      store = true;
+    if (engine::DateTime::ParseIso(last->time, when) && IsReal(when)) {
+      const bool noted = last->serial <= config_.rewardSerial;
+      if (const int slot = SlotOfSource(last->source); slot >= 0) TakeIn(slot, when, last->serial);
+      if (last->source == daily_free_pack::kSource) MarkPack(when, last->serial);
+      if (!noted) engine::LogInfo("free coins: the reward taken just before the game stopped is marked taken");
     }
+    if (last->serial > config_.rewardSerial) config_.rewardSerial = last->serial;
   }
-  if (config_.packDay == CDate()) {
-    config_.packDay = Defaults(now).packDay;
-    store = true;
-  }
-  if (Settle(config_, now)) store = true;
-  if (store) SaveData();
+  // Written when new, taken in or of an older version.
+  if (ToJson(config_) != stored) SaveData();
 }
 
-FreeCoinConfig FreeCoinLadder::Defaults(const engine::DateTime& now) {
-  FreeCoinConfig config;
-  config.oneday = CDate::From(Midnight(now).AddSeconds(-kDay));
-  config.fivehour = CTime::From(now.AddSeconds(-3600));
-  config.packDay = config.oneday;
-  return config;
-}
-
-bool FreeCoinLadder::Settle(FreeCoinConfig& config, const engine::DateTime& now) {
-  const FreeCoinConfig before = config;
-  if (now.ToSeconds() >= config.oneday.ToDateTime().ToSeconds())
-    for (int k = 1; k < kSlots; ++k) config.collect[static_cast<std::size_t>(k)] = false;
-  // A moment far beyond its longest wait was stored by a clock that was
-  // wrong; the only time a stored moment moves back.
-  const CDate tomorrow = Tomorrow(now);
-  const std::int64_t latestDay = Seconds(tomorrow) + kClockErrorSlack;
-  if (Seconds(config.oneday) > latestDay) config.oneday = tomorrow;
-  if (Seconds(config.packDay) > latestDay) config.packDay = CDate::From(now);
-  const engine::DateTime latestGift = now.AddSeconds(kGiftWait);
-  if (Seconds(config.fivehour) > latestGift.ToSeconds() + kClockErrorSlack) config.fivehour = CTime::From(latestGift);
-  return !(config == before);
-}
-
-void FreeCoinLadder::Refresh() {
-  if (Settle(config_, engine::DeviceTime().Now())) SaveData();
+PaidDay FreeCoinLadder::PaidOn(const engine::DateTime& moment) const {
+  const std::string day = calendar_day::Of(moment);
+  if (calendar_day::Forgotten(config_.days, day)) return PaidDay{{true, true, true, true}, true};
+  const auto it = config_.days.find(day);
+  return it == config_.days.end() ? PaidDay{} : it->second;
 }
 
 FreeCoinLadder::Slot FreeCoinLadder::State(int slot) const {
-  FreeCoinConfig settled = config_;
-  Settle(settled, engine::DeviceTime().Now());
   if (slot <= 0) return GiftSecondsLeft() > 0 ? Slot::Waiting : Slot::Available;
   if (slot >= kSlots) return Slot::Shaded;
-  if (settled.collect[static_cast<std::size_t>(slot)]) return Slot::Taken;
-  if (slot == 1 || settled.collect[static_cast<std::size_t>(slot - 1)]) return Slot::Available;
+  const PaidDay today = PaidOn(engine::DeviceTime().Now());
+  if (today.videos[static_cast<std::size_t>(slot - 1)]) return Slot::Taken;
+  if (slot == 1 || today.videos[static_cast<std::size_t>(slot - 2)]) return Slot::Available;
   return Slot::Shaded;
 }
 
 engine::DateTime FreeCoinLadder::GiftEnd() const {
-  FreeCoinConfig settled = config_;
-  Settle(settled, engine::DeviceTime().Now());
-  return settled.fivehour.ToDateTime();
+  return engine::DeviceTime().Now().AddSeconds(GiftSecondsLeft());
 }
 
 std::int64_t FreeCoinLadder::GiftSecondsLeft() const {
-  FreeCoinConfig settled = config_;
-  const engine::DateTime now = engine::DeviceTime().Now();
-  Settle(settled, now);
-  const std::int64_t left = settled.fivehour.ToDateTime().ToSeconds() - now.ToSeconds();
-  return left > 0 ? left : 0;
+  const std::int64_t now = engine::DeviceTime().Now().ToSeconds();
+  return NextGift(config_.gifts, now) - now;
 }
 
 int FreeCoinLadder::BadgeCount() const {
@@ -191,14 +222,12 @@ int FreeCoinLadder::BadgeCount() const {
 
 bool FreeCoinLadder::Collect(int slot) {
   if (slot < 0 || slot >= kSlots) return false;
-  Refresh();
   if (State(slot) != Slot::Available) return false;
   return Pay(slot);
 }
 
 bool FreeCoinLadder::CollectWatched(int slot) {
   if (slot < 1 || slot >= kSlots) return false;
-  Refresh();
   if (State(slot) == Slot::Taken) return false;
   return Pay(slot);
 }
@@ -214,26 +243,29 @@ bool FreeCoinLadder::Pay(int slot) {
   return true;
 }
 
-bool FreeCoinLadder::PackTaken() const {
-  FreeCoinConfig settled = config_;
-  const engine::DateTime now = engine::DeviceTime().Now();
-  Settle(settled, now);
-  return Seconds(settled.packDay) >= Midnight(now).ToSeconds();
-}
+bool FreeCoinLadder::PackTaken() const { return PaidOn(engine::DeviceTime().Now()).pack; }
 
 void FreeCoinLadder::TakeInPack(const engine::DateTime& when, int serial) {
-  Refresh();
-  KeepLater(config_.packDay, CDate::From(when));
-  if (serial > config_.rewardSerial) config_.rewardSerial = serial;
+  MarkPack(when, serial);
   SaveData();
 }
 
+void FreeCoinLadder::MarkPack(const engine::DateTime& when, int serial) {
+  if (!PaidOn(when).pack) {
+    DayOf(config_, when).pack = true;
+    calendar_day::KeepBound(config_.days);
+  }
+  if (serial > config_.rewardSerial) config_.rewardSerial = serial;
+}
+
 void FreeCoinLadder::TakeIn(int slot, const engine::DateTime& when, int serial) {
-  config_.collect[static_cast<std::size_t>(slot)] = true;
   if (slot == 0) {
-    KeepLater(config_.fivehour, CTime::From(when.AddSeconds(kGiftWait)));
-  } else {
-    KeepLater(config_.oneday, Tomorrow(when));
+    // A gift older than everything a full list keeps is paid already.
+    if (config_.gifts.size() < kGiftsKept || when.ToSeconds() >= *config_.gifts.begin())
+      AddGift(config_.gifts, when.ToSeconds());
+  } else if (!PaidOn(when).videos[static_cast<std::size_t>(slot - 1)]) {
+    DayOf(config_, when).videos[static_cast<std::size_t>(slot - 1)] = true;
+    calendar_day::KeepBound(config_.days);
   }
   if (serial > config_.rewardSerial) config_.rewardSerial = serial;
 }
@@ -249,39 +281,33 @@ int FreeCoinLadder::SlotOfSource(const std::string& source) {
 }
 
 std::string FreeCoinLadder::ToJson(const FreeCoinConfig& config) {
-  json collect = json::array();
-  for (const bool taken : config.collect) collect.push_back(taken);
-  const CTime& gift = config.fivehour;
-  return json{{"oneday", {{"day", config.oneday.day}, {"month", config.oneday.month}, {"year", config.oneday.year}}},
-              {"fivehour",
-               {{"day", gift.day},
-                {"month", gift.month},
-                {"year", gift.year},
-                {"hour", gift.hour},
-                {"minute", gift.minute},
-                {"second", gift.second}}},
-              {"collect", collect},
-              {"packDay", {{"day", config.packDay.day}, {"month", config.packDay.month}, {"year", config.packDay.year}}},
-              {"rewardSerial", config.rewardSerial}}
-      .dump();
+  json days = json::object();
+  for (const auto& [day, paid] : config.days) {
+    json videos = json::array();
+    for (int k = 1; k <= kVideoSlots; ++k)
+      if (paid.videos[static_cast<std::size_t>(k - 1)]) videos.push_back(k);
+    days[day] = {{"videos", videos}, {"pack", paid.pack}};
+  }
+  json gifts = json::array();
+  for (const std::int64_t moment : config.gifts) gifts.push_back(engine::DateTime::FromSeconds(moment).ToIso());
+  return json{{"days", days}, {"gifts", gifts}, {"rewardSerial", config.rewardSerial}}.dump();
 }
 
 bool FreeCoinLadder::FromJson(const std::string& text, FreeCoinConfig& out) {
   const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!document.is_object()) return false;
   FreeCoinConfig config;
-  if (!ReadDate(document, "oneday", config.oneday) || !ReadTime(document, "fivehour", config.fivehour)) return false;
-  const auto collect = document.find("collect");
-  if (collect == document.end() || !collect->is_array() || collect->size() != config.collect.size()) return false;
-  for (std::size_t i = 0; i < config.collect.size(); ++i) {
-    if (!(*collect)[i].is_boolean()) return false;
-    config.collect[i] = (*collect)[i].get<bool>();
+  const bool current = document.contains("days") || document.contains("gifts");
+  if (current) {
+    if (const auto days = document.find("days"); days != document.end() && !ReadDays(*days, config)) return false;
+    if (const auto gifts = document.find("gifts"); gifts != document.end() && !ReadGifts(*gifts, config))
+      return false;
+  } else if (!ReadOlder(document, config)) {
+    return false;
   }
-  // Both written by this version; an entry without the serial has taken in
-  // nothing, one without the pack's day has never seen a pack taken.
-  if (document.contains("packDay") && !ReadDate(document, "packDay", config.packDay)) return false;
-  if (document.contains("rewardSerial") && (!ReadInt(document, "rewardSerial", config.rewardSerial) ||
-                                             config.rewardSerial < 0))
+  // An entry without the serial has taken in nothing.
+  if (document.contains("rewardSerial") &&
+      (!ReadInt(document, "rewardSerial", config.rewardSerial) || config.rewardSerial < 0))
     return false;
   out = config;
   return true;

@@ -3,49 +3,50 @@
 // and four rewards a day for reward videos (slots 1 to 4: 600, 900 and 1200
 // coins, then 10 gems), taken in order. Its state lives as JSON in the
 // preference entry "FreeCoinConfigSaveKey", rewritten whole after every
-// change.
+// change. The store's daily free pack is kept here too, since it is granted
+// like a ladder reward.
 //
 // Process-wide, loaded on first use. The coins and gems reach the save file
 // first (GameData::GrantFreeReward, which records the reward under a
-// serial), then the ladder's entry, which notes that serial. A reward whose
-// serial the entry does not hold yet (a kill came between the two writes)
-// is taken into the ladder when it is loaded, so it is neither lost nor
-// handed out twice. Whoever grants another free reward loads the ladder
-// first, so the record it replaces has been taken in.
+// serial), then the ladder's entry, which notes that serial. A reward the
+// entry does not hold yet (a kill came between the two writes) is taken
+// into the ladder when it is loaded, so it is neither lost nor handed out
+// twice. Whoever grants another free reward loads the ladder first, so the
+// record it replaces has been taken in.
 //
-// The device clock is all the ladder has, so it keeps one rule against a
-// clock moved back and forth: the stored moments (`fivehour`, `oneday` and
-// `packDay`, the day the store's daily pack was last taken) never move
-// backwards. Every write keeps the later of the old and the new moment, so
-// a clock set back and put right again finds the rewards it paid still
-// taken. A clock behind a stored moment simply waits for it: the countdown
-// shows the real time left, days counted in its hours. A clock set forward
-// gives the gift and the day's videos early.
-//
-// The one exception keeps a clock that was once far ahead by mistake from
-// locking the rewards away for months: a stored moment more than
-// kClockErrorSlack beyond the longest wait it can have (`fivehour` later
-// than now + 5 h + 7 days; `oneday` or `packDay` later than tomorrow +
-// 7 days) is taken for a clock error and pulled back, stored, to now + 5 h,
-// tomorrow and today.
-//
-// The daily pack's day is kept here, beside the ladder's moments, because a
-// pack is granted like a ladder reward (a record in the save file first,
-// then this entry) and taken in from that record the same way after a kill.
+// The device clock is all the ladder has, and it may visit days and hours
+// in any order. So the ladder keeps what it has paid, not a latest moment:
+// per calendar day the video slots and the pack already paid (at most
+// calendar_day::kDaysKept days), and the moments the gift was taken (at
+// most kGiftsKept). A day's videos and pack pay at most once, and the gift
+// pays at most once in any five hours: it is offered only at a moment at
+// least five hours away, before or after, from every gift taken. Whatever
+// the clock shows is the day it pays for: a clock set to a day not yet
+// played brings that day's rewards, and a clock that was once far ahead
+// blocks nothing but the days and hours it paid. A day or a gift older than
+// everything a full list keeps counts as paid.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 
-#include "chests/ChestTime.h"
 #include "engine/time/DeviceClock.h"
 
+// What one calendar day has paid.
+struct PaidDay {
+  std::array<bool, 4> videos{};  // video slots 1 to 4
+  bool pack = false;             // the store's daily free pack
+
+  bool operator==(const PaidDay&) const = default;
+};
+
 struct FreeCoinConfig {
-  CDate oneday;    // from midnight of this date the video rewards are offered again
-  CTime fivehour;  // from this moment the timed gift is offered again
-  std::array<bool, 5> collect{};
-  // The day the daily free pack was last taken: it is offered again only
-  // on a later day. An entry without it has never seen a pack taken.
-  CDate packDay;
+  // Keyed by calendar_day::Of; only days that paid something.
+  std::map<std::string, PaidDay> days;
+  // The moments the gift was taken, as seconds of DeviceClock's calendar.
+  std::set<std::int64_t> gifts;
   // The serial of the last free reward (GameData::LastFreeReward) the
   // ladder has taken in.
   int rewardSerial = 0;
@@ -61,10 +62,8 @@ class FreeCoinLadder {
   static constexpr int kSlots = 5;
   static constexpr int kVideoSlots = 4;
   static constexpr std::int64_t kGiftWait = 5 * 3600;
+  static constexpr std::size_t kGiftsKept = 90;
   static constexpr int kGemSlot = 4;
-  // How far a stored moment may lie beyond its longest wait before it is
-  // taken for a clock error (see above).
-  static constexpr std::int64_t kClockErrorSlack = 7 * 24 * 3600;
   // What slot k gives: coins for 0 to 3, gems for 4.
   static constexpr int kReward[kSlots] = {300, 600, 900, 1200, 10};
 
@@ -77,13 +76,10 @@ class FreeCoinLadder {
 
   static FreeCoinLadder& Instance();
 
-  // The state as stored (the daily reset is applied by Refresh).
   const FreeCoinConfig& Config() const { return config_; }
 
-  // The daily reset (now at or after oneday clears the video rewards) and
-  // the clock's bounds, stored when they change anything.
-  void Refresh();
-
+  // All of these read the device clock: a midnight passed or a clock moved
+  // shows at once, with nothing to store.
   Slot State(int slot) const;
   // The gift's countdown end, and the seconds left (0 when it is offered).
   engine::DateTime GiftEnd() const;
@@ -101,8 +97,7 @@ class FreeCoinLadder {
   // nothing changed, only when the slot is already taken today.
   bool CollectWatched(int slot);
 
-  // The daily free pack: taken when its day is today or later (a clock set
-  // back waits for the day after it).
+  // Today's daily free pack is paid.
   bool PackTaken() const;
   // Notes the pack granted at `when` under record `serial`.
   void TakeInPack(const engine::DateTime& when, int serial);
@@ -113,21 +108,20 @@ class FreeCoinLadder {
   static int SlotOfSource(const std::string& source);
 
   // The entry's text, and back: false (and `out` untouched) for a text that
-  // is not a ladder state.
+  // is not a ladder state. The entry of an older version (the moments
+  // `oneday` and `fivehour`, the `collect` flags and `packDay`) reads as the
+  // day and the gift it had paid.
   static std::string ToJson(const FreeCoinConfig& config);
   static bool FromJson(const std::string& text, FreeCoinConfig& out);
-  // A new player's state at `now`: videos offered since yesterday, the gift
-  // since an hour ago, the pack last taken yesterday, nothing taken.
-  static FreeCoinConfig Defaults(const engine::DateTime& now);
 
  private:
   FreeCoinLadder();
-  // Puts a taken reward into the state: what Collect does after the save.
+  // Puts a paid reward into the state: what Collect does after the save.
   void TakeIn(int slot, const engine::DateTime& when, int serial);
+  void MarkPack(const engine::DateTime& when, int serial);
   bool Pay(int slot);
-  // The daily reset and the pull-back of clock errors applied to `config`
-  // at `now`; true when it changed.
-  static bool Settle(FreeCoinConfig& config, const engine::DateTime& now);
+  // What the day of `moment` has paid.
+  PaidDay PaidOn(const engine::DateTime& moment) const;
   void SaveData();
 
   FreeCoinConfig config_;

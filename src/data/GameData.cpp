@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "core/EventManager.h"
+#include "data/CalendarDay.h"
 #include "data/GameDataState.h"
 #include "data/PrefsDate.h"
 #include "data/RepairedCopy.h"
@@ -205,37 +207,76 @@ void GameData::Init() {
   // A second Init (a test, a restart of the splash) must not count matches twice.
   EventManager::StopListening("GameOver", EventCallback<bool>(&GameData::OnGameOver));
   EventManager::StopListening("GamePlay", EventCallback<>(&GameData::OnGamePlay));
+  EventManager::StopListening("Tiktok", EventCallback<>(&GameData::OnTiktok));
   EventManager::StartListening("GameOver", EventCallback<bool>(&GameData::OnGameOver));
   EventManager::StartListening("GamePlay", EventCallback<>(&GameData::OnGamePlay));
+  EventManager::StartListening("Tiktok", EventCallback<>(&GameData::OnTiktok));
 }
 
-void GameData::DailyReset() {
+namespace {
+
+// The counter of a file written before it named its day counts the day of
+// the last reset, or none at all.
+std::string DayOfCounter(const Stats& stats) {
+  if (!stats.dailyChestDay.empty()) return stats.dailyChestDay;
+  engine::DateTime last;
+  engine::Preferences& prefs = engine::Prefs();
+  if (prefs.HasKey(GameData::kDailyUpdateKey) && ParsePrefsDate(prefs.GetString(GameData::kDailyUpdateKey), last))
+    return calendar_day::Of(last);
+  return {};
+}
+
+}  // namespace
+
+bool GameData::DailyChestsToToday() {
+  Stats& s = stats();
+  const std::string today = calendar_day::Of(engine::DeviceTime().Now());
+  const std::string counted = DayOfCounter(s);
+  if (counted == today) {
+    if (s.dailyChestDay.empty()) {
+      s.dailyChestDay = today;
+      return true;
+    }
+    return false;
+  }
+  // The day left keeps its count, at least what it had before.
+  if (!counted.empty()) {
+    int& kept = s.otherDailyChests[counted];
+    if (s.dailyChestCount > kept) kept = s.dailyChestCount;
+  }
+  constexpr int kAllTaken = std::numeric_limits<int>::max();
+  const auto again = s.otherDailyChests.find(today);
+  s.dailyChestCount = calendar_day::Forgotten(s.otherDailyChests, today) ? kAllTaken
+                      : again != s.otherDailyChests.end()               ? again->second
+                                                                        : 0;
+  if (again != s.otherDailyChests.end()) s.otherDailyChests.erase(again);
+  calendar_day::KeepBound(s.otherDailyChests);
+  s.dailyChestDay = today;
+  return true;
+}
+
+bool GameData::DailyReset() {
   engine::Preferences& prefs = engine::Prefs();
   const engine::DateTime now = engine::DeviceTime().Now();
-  const engine::DateTime today{now.year, now.month, now.day, 0, 0, 0};
-  engine::DateTime last;
-  if (prefs.HasKey(kDailyUpdateKey) && ParsePrefsDate(prefs.GetString(kDailyUpdateKey), last)) {
-    const engine::DateTime lastDay{last.year, last.month, last.day, 0, 0, 0};
-    constexpr std::int64_t kDay = 24 * 3600;
-    constexpr std::int64_t kClockErrorDays = 7;
-    const std::int64_t ahead = lastDay.ToSeconds() - today.ToSeconds();
-    // Only a day after the last reset resets: a clock set back, and put
-    // right again, must not hand out a fresh set of daily chests. A clock
-    // behind the last reset waits for the day after it, as the free rewards
-    // wait for their stored moments. A last reset more than a week ahead
-    // was made by a clock that was wrong; today replaces it, without a
-    // reset, so a clock once far ahead cannot hold the daily reset back for
-    // long.
-    if (ahead > kClockErrorDays * kDay) {
-      prefs.SetString(kDailyUpdateKey, FormatPrefsDate(today));
-      return;
-    }
-    if (ahead >= 0) return;
+  const std::string today = calendar_day::Of(now);
+  bool changed = false;
+  if (DailyChestsToToday()) {
+    SaveData();
+    changed = true;
   }
-  prefs.SetString(kDailyUpdateKey, FormatPrefsDate(today));
-  prefs.DeleteKey(kDailyFreePack);
-  stats().dailyChestCount = 0;
-  SaveData();
+  engine::DateTime last;
+  const bool marked = prefs.HasKey(kDailyUpdateKey) && ParsePrefsDate(prefs.GetString(kDailyUpdateKey), last) &&
+                      calendar_day::Of(last) == today;
+  if (!marked) {
+    prefs.DeleteKey(kDailyFreePack);
+    prefs.SetString(kDailyUpdateKey, FormatPrefsDate({now.year, now.month, now.day, 0, 0, 0}));
+    changed = true;
+  }
+  return changed;
+}
+
+void GameData::OnTiktok() {
+  if (DailyReset()) EventManager::TriggerEvent("FreePackUpdate");
 }
 
 // --- Currencies

@@ -46,7 +46,8 @@ class GameData {
 
   // --- Loading and saving
   // Start-up: marks "FirstEnterGame", runs the daily reset, listens to
-  // "GameOver" and "GamePlay". Safe to call again.
+  // "GameOver", "GamePlay" and "Tiktok" (the daily reset again, so a game
+  // running past midnight starts the new day). Safe to call again.
   static void Init();
   static Data& data();  // loads on first use
   static void LoadData();
@@ -141,6 +142,20 @@ class GameData {
   // table. A pot still in play at start-up (a game killed mid-match) is
   // forfeited the same way.
   static void ForfeitStakedMatch();
+
+  // --- The daily reset: a calendar day other than the last reset's (the
+  // clock may go either way) brings that day's quick chests and pack mark.
+  // Returns true when it changed anything; a new day then raises
+  // "FreePackUpdate", so the store shows the new day's pack.
+  // The quick chests' counter is moved to today in one save: the day it
+  // leaves keeps its count, and a day met again goes on from its own. Then
+  // the pack's mark is deleted and "DailyUpdateKey" written last, so a kill
+  // after any of these writes leaves the rest for the next start, and none of
+  // them pays anything (the pack's days are the ladder's).
+  static bool DailyReset();
+  // Moves the quick chests' counter to today's day, in memory only (the
+  // caller saves): a chest won just after midnight, before the tick.
+  static bool DailyChestsToToday();
 
   // --- Match bookkeeping (event handlers; nothing in practice)
   static void OnGameOver(bool win);
@@ -285,5 +300,5 @@ class GameData {
   static void SetAutoSave(bool on);
 
  private:
-  static void DailyReset();
+  static void OnTiktok();
 };

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/ShareClass.h"
+#include "data/CalendarDay.h"
 #include "data/ChestRecordsJson.h"
 #include "data/EquipCatalogue.h"
 #include "data/FreeRewardJson.h"
@@ -168,6 +169,29 @@ void ReadUserData(JsonFields& fields, const json& object, UserData& out) {
   fields.Read(object, "exp", where, out.exp);
 }
 
+// A day that is not one is dropped with a note; the daily reset then starts
+// the counter afresh on today.
+void ReadDailyChestDays(JsonFields& fields, const json& object, Stats& out) {
+  engine::DateTime day;
+  fields.Read(object, "dailyChestDay", "stats", out.dailyChestDay);
+  if (!out.dailyChestDay.empty() && !calendar_day::Parse(out.dailyChestDay, day)) {
+    fields.Note("stats.dailyChestDay should be a day (YYYY-MM-DD) but holds " + JsonFields::Excerpt(out.dailyChestDay));
+    out.dailyChestDay.clear();
+  }
+  const json* days = fields.Object(object, "otherDailyChests", "stats");
+  if (days == nullptr) return;
+  for (const auto& [key, value] : days->items()) {
+    int count = 0;
+    if (!calendar_day::Parse(key, day) || !JsonFields::ToInt(value, count) || count < 0) {
+      fields.Note("stats.otherDailyChests." + key + " should be a day (YYYY-MM-DD) with a count but holds " +
+                  JsonFields::Excerpt(value));
+      continue;
+    }
+    out.otherDailyChests[key] = count;
+  }
+  calendar_day::KeepBound(out.otherDailyChests);
+}
+
 void ReadStats(JsonFields& fields, const json& object, Stats& out) {
   const std::string where = "stats";
   fields.Read(object, "winnings", where, out.winnings);
@@ -178,6 +202,7 @@ void ReadStats(JsonFields& fields, const json& object, Stats& out) {
   fields.Read(object, "failStreak", where, out.failStreak);
   fields.Read(object, "chestCount", where, out.chestCount);
   fields.Read(object, "dailyChestCount", where, out.dailyChestCount);
+  ReadDailyChestDays(fields, object, out);
   fields.Read(object, "rewardADCount", where, out.rewardADCount);
   fields.Read(object, "stakeInPlay", where, out.stakeInPlay);
   fields.Read(object, "boughtSlots", where, out.boughtSlots);
@@ -295,6 +320,8 @@ std::string Write(const Data& data) {
         {"failStreak", stats.failStreak},
         {"chestCount", stats.chestCount},
         {"dailyChestCount", stats.dailyChestCount},
+        {"dailyChestDay", stats.dailyChestDay},
+        {"otherDailyChests", stats.otherDailyChests},
         {"rewardADCount", stats.rewardADCount},
         {"stakeInPlay", stats.stakeInPlay},
         {"boughtSlots", stats.boughtSlots}}},

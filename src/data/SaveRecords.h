@@ -3,6 +3,7 @@
 // equipment and statistics. Plain data; the rules live in GameData and in
 // the equipment records. Keys on disk are the field names.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,7 +45,14 @@ struct Stats {
   int bestWinStreak = 0;
   int failStreak = 0;
   int chestCount = 2;       // the two starting chests used the first two timers
-  int dailyChestCount = 2;  // zeroed by the daily reset
+  // The quick chests of one day: how far `dailyChestDay` ("YYYY-MM-DD";
+  // empty in older files) has gone in the day's sequence, and the other days
+  // played, with theirs (at most calendar_day::kDaysKept). The daily reset
+  // moves the counter to today's day and count, so a day visited again goes
+  // on where it stopped and never gets its quick chests twice.
+  int dailyChestCount = 2;
+  std::string dailyChestDay;
+  std::map<std::string, int> otherDailyChests;
   int rewardADCount = 0;
   // The pot of the staked match whose entry fee was taken and that is not
   // settled yet; 0 when none is in play.

@@ -1,12 +1,13 @@
 // The free-coin ladder and the daily free pack on a manual device clock:
 // what a fresh install offers, the order of the videos, the day's reset,
-// the gift's five hours, a video that ends after midnight, clocks moved
-// forward and back (the stored moments never move back but for a clock
-// error of more than a week), an entry that cannot be read, and a kill
-// after any write.
+// the gift's five hours, a video that ends after midnight, an entry that
+// cannot be read or was written by an older version, and a kill after any
+// write. The clock visiting days in any order is RewardClockTest's.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
 #include <string>
 
 #include "ChestTestSupport.h"
@@ -14,6 +15,7 @@
 #include "chests/DailyFreePack.h"
 #include "chests/FreeCoinLadder.h"
 #include "core/Tool.h"
+#include "data/CalendarDay.h"
 #include "data/GameData.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/prefs/Preferences.h"
@@ -100,7 +102,8 @@ TEST_F(FreeCoinLadderTest, TheVideosComeBackAtMidnightAfterTheLastOne) {
   EXPECT_EQ(States().substr(1), "Asss") << "slot 1 first";
   EXPECT_EQ(ladder().BadgeCount(), 5);
   EXPECT_TRUE(ladder().Collect(1));
-  EXPECT_EQ(Reloaded().Config().oneday, CDate(7, 3, 2026));
+  EXPECT_EQ(Reloaded().Config().days.at("2026-03-06").videos, (std::array<bool, 4>{true, false, false, false}));
+  EXPECT_EQ(States().substr(1), "TAss");
 }
 
 TEST_F(FreeCoinLadderTest, TheGiftTakenAt22ComesBackAt3) {
@@ -117,136 +120,6 @@ TEST_F(FreeCoinLadderTest, TheGiftTakenAt22ComesBackAt3) {
   EXPECT_EQ(ladder().BadgeCount(), 5) << "a new day too";
 }
 
-TEST_F(FreeCoinLadderTest, ClocksMovedForwardGiveEarlyAndClocksMovedBackWaitForTheStoredMoments) {
-  constexpr std::int64_t kHour = 3600;
-  constexpr std::int64_t kDay = 24 * kHour;
-  struct Case {
-    const char* name;
-    std::int64_t jump;   // seconds from the moment of taking everything
-    const char* states;  // then
-    std::int64_t giftLeft;
-    bool clockError;  // so far back that the stored moments are pulled back
-  } cases[] = {
-      {"an hour on", kHour, "wTTTT", 4 * kHour, false},
-      {"a day on", kDay, "AAsss", 0, false},
-      {"ten days on", 10 * kDay, "AAsss", 0, false},
-      {"a minute back", -60, "wTTTT", 5 * kHour + 60, false},
-      {"a day back", -kDay, "wTTTT", 29 * kHour, false},
-      {"three days back", -3 * kDay, "wTTTT", 77 * kHour, false},
-      {"seven days back", -7 * kDay, "wTTTT", (7 * 24 + 5) * kHour, false},
-      {"ten days back", -10 * kDay, "wTTTT", 5 * kHour, true},
-      {"a year back", -365 * kDay, "wTTTT", 5 * kHour, true},
-  };
-  const engine::DateTime taken{2026, 3, 5, 14, 0, 0};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    At(taken);
-    TakeAllVideos();
-    ASSERT_TRUE(ladder().Collect(0));
-    const FreeCoinConfig before = ladder().Config();
-    const engine::DateTime now = taken.AddSeconds(c.jump);
-    At(now);
-    EXPECT_EQ(States(), c.states);
-    EXPECT_EQ(ladder().GiftSecondsLeft(), c.giftLeft);
-    if (c.jump < 0) {
-      EXPECT_FALSE(ladder().Collect(0));
-      EXPECT_FALSE(ladder().Collect(1));
-    }
-    const FreeCoinConfig& stored = Reloaded().Config();
-    const engine::DateTime midnight{now.year, now.month, now.day, 0, 0, 0};
-    if (c.clockError) {
-      // Stored as the ladder's own waits from the moved clock.
-      EXPECT_EQ(stored.fivehour, CTime::From(now.AddSeconds(5 * kHour)));
-      EXPECT_EQ(stored.oneday, CDate::From(midnight.AddSeconds(kDay)));
-      EXPECT_EQ(Tool::CountDownString(ladder().GiftEnd()), "05:00:00");
-    } else if (c.jump < 0) {
-      EXPECT_EQ(stored.fivehour, before.fivehour) << "never moved back";
-      EXPECT_EQ(stored.oneday, before.oneday);
-      EXPECT_EQ(Tool::CountDownString(ladder().GiftEnd()), Tool::CountDownString(c.giftLeft));
-    }
-    // The clock put right again.
-    At(taken.AddSeconds(60));
-    if (c.clockError) {
-      EXPECT_EQ(ladder().GiftSecondsLeft(), 0);
-    } else if (c.jump < 0) {
-      EXPECT_EQ(ladder().GiftSecondsLeft(), 5 * kHour - 60) << "nothing paid twice";
-      EXPECT_EQ(States().substr(1), "TTTT");
-    }
-    At({2026, 3, 6, 0, 0, 0});
-    EXPECT_EQ(States().substr(1), "Asss");
-  }
-}
-
-TEST_F(FreeCoinLadderTest, AClockSetBackAndPutRightPaysNothingTwice) {
-  const engine::DateTime noon{2026, 12, 24, 12, 0, 0};
-  At(noon);
-  ASSERT_TRUE(ladder().Collect(0));
-  ASSERT_TRUE(ladder().Collect(1));
-  const int coins = GameData::Coin();
-  // A start on the 20th: everything taken on the 24th stays taken.
-  StartedAt({2026, 12, 20, 9, 0, 0});
-  EXPECT_EQ(States(), "wTAss");
-  EXPECT_EQ(Tool::CountDownString(ladder().GiftEnd()), "104:00:00") << "the real wait, days in the hours";
-  // A video taken meanwhile keeps the day of the later one.
-  ASSERT_TRUE(ladder().Collect(2));
-  EXPECT_EQ(ladder().Config().oneday, CDate(25, 12, 2026));
-  StartedAt({2026, 12, 24, 12, 30, 0});
-  EXPECT_EQ(States(), "wTTAs") << "the day's videos are not offered again";
-  EXPECT_FALSE(ladder().Collect(1));
-  EXPECT_FALSE(ladder().Collect(0));
-  EXPECT_EQ(GameData::Coin(), coins + 900);
-  EXPECT_EQ(ladder().GiftSecondsLeft(), 4 * 3600 + 1800);
-  At({2026, 12, 24, 17, 0, 0});
-  EXPECT_TRUE(ladder().Collect(0)) << "paid at the stored moment";
-  At({2026, 12, 25, 0, 0, 0});
-  EXPECT_EQ(States().substr(1), "Asss");
-}
-
-TEST_F(FreeCoinLadderTest, TheDailyPackSetBackAndPutRightIsNotOfferedTwice) {
-  StartedAt({2026, 12, 24, 10, 0, 0});
-  ASSERT_TRUE(daily_free_pack::Take({false, 150}));
-  const int coins = GameData::Coin();
-  struct Step {
-    const char* name;
-    engine::DateTime now;
-    bool taken;
-  } steps[] = {
-      {"set back four days", {2026, 12, 20, 9, 0, 0}, true},
-      {"put right", {2026, 12, 24, 12, 0, 0}, true},
-      {"the next day", {2026, 12, 25, 8, 0, 0}, false},
-  };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(step.name);
-    StartedAt(step.now);
-    EXPECT_EQ(daily_free_pack::Taken(), step.taken);
-    EXPECT_EQ(daily_free_pack::Take({true, 3}), !step.taken);
-    EXPECT_TRUE(daily_free_pack::Taken());
-  }
-  EXPECT_EQ(GameData::Coin(), coins);
-  EXPECT_EQ(ladder().Config().packDay, CDate(25, 12, 2026));
-}
-
-TEST_F(FreeCoinLadderTest, MomentsAWeekBeyondTheirWaitsAreTakenForAClockErrorAndPulledBack) {
-  // Everything taken on a clock that was ten days ahead, then put right.
-  StartedAt({2027, 1, 3, 10, 0, 0});
-  TakeAllVideos();
-  ASSERT_TRUE(ladder().Collect(0));
-  ASSERT_TRUE(daily_free_pack::Take({false, 150}));
-  const engine::DateTime now{2026, 12, 24, 10, 0, 0};
-  StartedAt(now);
-  const FreeCoinConfig& stored = Reloaded().Config();
-  EXPECT_EQ(stored.fivehour, CTime::From(now.AddSeconds(5 * 3600)));
-  EXPECT_EQ(stored.oneday, CDate(25, 12, 2026));
-  EXPECT_EQ(stored.packDay, CDate(24, 12, 2026));
-  EXPECT_EQ(States(), "wTTTT");
-  EXPECT_TRUE(daily_free_pack::Taken()) << "not today";
-  StartedAt({2026, 12, 25, 0, 0, 1});
-  EXPECT_EQ(States(), "AAsss");
-  EXPECT_FALSE(daily_free_pack::Taken());
-}
-
 TEST_F(FreeCoinLadderTest, AVideoThatEndsAfterMidnightPaysItsSlotOnceForTheNewDay) {
   At({2026, 3, 5, 23, 59, 0});
   ASSERT_TRUE(ladder().Collect(1));
@@ -261,8 +134,28 @@ TEST_F(FreeCoinLadderTest, AVideoThatEndsAfterMidnightPaysItsSlotOnceForTheNewDa
   EXPECT_FALSE(ladder().CollectWatched(2)) << "once";
   EXPECT_FALSE(ladder().CollectWatched(0));
   EXPECT_EQ(GameData::Coin(), coins + 900);
-  EXPECT_EQ(Reloaded().Config().oneday, CDate(7, 3, 2026));
+  Reloaded();
   EXPECT_EQ(States().substr(1), "ATAs");
+}
+
+TEST_F(FreeCoinLadderTest, WhatAFullListForgotCountsAsPaid) {
+  const engine::DateTime first{2026, 1, 1, 12, 0, 0};
+  constexpr int kTimes = static_cast<int>(calendar_day::kDaysKept) + 1;
+  static_assert(FreeCoinLadder::kGiftsKept < kTimes);
+  for (int i = 0; i < kTimes; ++i) {
+    At(first.AddSeconds(std::int64_t{i} * 24 * 3600));
+    ASSERT_TRUE(ladder().Collect(0)) << i;
+    ASSERT_TRUE(ladder().Collect(1)) << i;
+  }
+  EXPECT_EQ(Reloaded().Config().days.size(), calendar_day::kDaysKept);
+  EXPECT_EQ(ladder().Config().gifts.size(), FreeCoinLadder::kGiftsKept);
+  At(first);
+  EXPECT_EQ(States(), "wTTTT") << "the first day, forgotten";
+  EXPECT_FALSE(ladder().Collect(0));
+  EXPECT_FALSE(ladder().Collect(1));
+  At(first.AddSeconds(-30 * 24 * 3600));
+  EXPECT_EQ(States(), "wTTTT") << "and every day before it";
+  EXPECT_FALSE(daily_free_pack::Take({false, 150}));
 }
 
 TEST_F(FreeCoinLadderTest, AnEntryThatCannotBeReadIsKeptAndTheLadderStartsAfresh) {
@@ -272,6 +165,11 @@ TEST_F(FreeCoinLadderTest, AnEntryThatCannotBeReadIsKeptAndTheLadderStartsAfresh
       R"({"oneday":{"day":5,"month":3,"year":2026},"fivehour":{"day":5,"month":3,"year":2026,"hour":25,"minute":0,"second":0},"collect":[false,false,false,false,false]})",
       R"({"oneday":{"day":5,"month":3,"year":2026},"fivehour":{"day":5,"month":3,"year":2026,"hour":1,"minute":0,"second":0},"collect":[true,true]})",
       R"({"oneday":{"day":5,"month":3,"year":2026},"fivehour":{"day":5,"month":3,"year":2026,"hour":1,"minute":0,"second":0},"collect":[false,false,false,false,false],"rewardSerial":"x"})",
+      R"({"days":{"2026-02-30":{"videos":[1],"pack":false}},"gifts":[],"rewardSerial":1})",
+      R"({"days":{"2026-03-05":{"videos":[5],"pack":false}},"gifts":[],"rewardSerial":1})",
+      R"({"days":{"2026-03-05":{"videos":[1],"pack":"yes"}},"gifts":[],"rewardSerial":1})",
+      R"({"days":{},"gifts":["2026-03-05 25:00:00"],"rewardSerial":1})",
+      R"({"days":[],"gifts":[]})",
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);
@@ -282,12 +180,19 @@ TEST_F(FreeCoinLadderTest, AnEntryThatCannotBeReadIsKeptAndTheLadderStartsAfresh
     FreeCoinConfig stored;
     EXPECT_TRUE(FreeCoinLadder::FromJson(engine::Prefs().GetString(FreeCoinLadder::kSaveKey), stored));
   }
-  // An entry of an older version, without the serial, reads.
+  // An entry of an older version, without the serial, reads as what it had
+  // paid: the videos of the day before `oneday`, the gift five hours before
+  // `fivehour`, the pack of `packDay`.
   FreeCoinConfig older;
-  EXPECT_TRUE(FreeCoinLadder::FromJson(
-      R"({"oneday":{"day":5,"month":3,"year":2026},"fivehour":{"day":5,"month":3,"year":2026,"hour":1,"minute":0,"second":0},"collect":[true,true,false,false,false]})",
+  ASSERT_TRUE(FreeCoinLadder::FromJson(
+      R"({"oneday":{"day":5,"month":3,"year":2026},"fivehour":{"day":5,"month":3,"year":2026,"hour":1,"minute":0,"second":0},"collect":[true,true,true,false,false],"packDay":{"day":2,"month":3,"year":2026}})",
       older));
-  EXPECT_TRUE(older.collect[1]);
+  EXPECT_EQ(older.days.at("2026-03-04").videos, (std::array<bool, 4>{true, true, false, false}));
+  EXPECT_TRUE(older.days.at("2026-03-02").pack);
+  EXPECT_EQ(older.gifts, (std::set<std::int64_t>{engine::DateTime{2026, 3, 4, 20, 0, 0}.ToSeconds()}));
+  FreeCoinConfig again;
+  ASSERT_TRUE(FreeCoinLadder::FromJson(FreeCoinLadder::ToJson(older), again));
+  EXPECT_EQ(again, older);
 }
 
 TEST_F(FreeCoinLadderTest, AnOlderEntryWithoutThePacksDayTakesItFromTheLastRecord) {
@@ -307,8 +212,8 @@ TEST_F(FreeCoinLadderTest, AnOlderEntryWithoutThePacksDayTakesItFromTheLastRecor
     engine::Prefs().DeleteKey(GameData::kDailyFreePack);
     Reloaded();
     EXPECT_EQ(daily_free_pack::Taken(), c.taken);
-    EXPECT_EQ(ladder().Config().packDay, c.taken ? CDate(5, 3, 2026) : CDate(4, 3, 2026));
-    EXPECT_EQ(Reloaded().Config().packDay, c.taken ? CDate(5, 3, 2026) : CDate(4, 3, 2026)) << "stored";
+    const auto& days = Reloaded().Config().days;
+    EXPECT_EQ(days.contains("2026-03-05") && days.at("2026-03-05").pack, c.taken) << "stored";
   }
 }
 
@@ -390,7 +295,7 @@ TEST_F(FreeRewardKillTest, TheDailyPackIsTakenOnceWhateverWriteAKillFollows) {
     EXPECT_TRUE(daily_free_pack::Taken());
     EXPECT_FALSE(daily_free_pack::Take({true, 4}));
     EXPECT_EQ(GameData::Gem(), gems + 4);
-    EXPECT_EQ(FreeCoinLadder::Instance().Config().packDay, CDate::From(kNow));
+    EXPECT_TRUE(FreeCoinLadder::Instance().Config().days.at("2026-03-05").pack);
     // The day is stored: a clock set back and put right finds it.
     Start(kNow.AddSeconds(-2 * 24 * 3600));
     Start();

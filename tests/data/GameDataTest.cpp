@@ -162,6 +162,7 @@ TEST_F(GameDataTest, MatchStatisticsOnWinThenLossAndNoneInPractice) {
   expected.bestWinStreak = 1;
   expected.winnings = 2500;
   expected.dailyChestCount = 0;
+  expected.dailyChestDay = "2026-03-05";
   EXPECT_EQ(GameData::stats(), expected);
 
   EventManager::TriggerEvent("GameOver", false);
@@ -182,7 +183,7 @@ TEST_F(GameDataTest, MatchStatisticsOnWinThenLossAndNoneInPractice) {
   EXPECT_EQ(GameData::stats().played, 2);
 }
 
-TEST_F(GameDataTest, DailyResetRunsOnALaterDate) {
+TEST_F(GameDataTest, DailyResetRunsOnAnotherDate) {
   GameData::Init();
   engine::Prefs().SetInt("DailyFreePack", 1);
   GameData::stats().dailyChestCount = 3;
@@ -193,7 +194,7 @@ TEST_F(GameDataTest, DailyResetRunsOnALaterDate) {
     bool resets;
   } cases[] = {
       {{2026, 3, 5, 23, 59, 59}, false},  // later the same day
-      {{2026, 3, 4, 9, 0, 0}, false},     // the device date moved back a day
+      {{2026, 3, 4, 9, 0, 0}, true},      // the device date moved back a day
       {{2026, 3, 4, 10, 0, 0}, false},
       {{2027, 3, 4, 10, 0, 0}, true},  // same day and month, another year
   };
@@ -208,11 +209,14 @@ TEST_F(GameDataTest, DailyResetRunsOnALaterDate) {
     engine::Prefs().SetInt("DailyFreePack", 1);
   }
   EXPECT_EQ(engine::Prefs().GetString("DailyUpdateKey"), "03/04/2027 00:00:00");
-  // A stored date that does not parse counts as another day.
+  // A stored date that does not parse is another day for the marks; the
+  // quick chests' day is the save file's own.
   engine::Prefs().SetString("DailyUpdateKey", "yesterday");
   Restart();
   GameData::Init();
-  EXPECT_EQ(GameData::stats().dailyChestCount, 0);
+  EXPECT_FALSE(engine::Prefs().HasKey("DailyFreePack"));
+  EXPECT_EQ(engine::Prefs().GetString("DailyUpdateKey"), "03/04/2027 00:00:00");
+  EXPECT_EQ(GameData::stats().dailyChestCount, 3);
 }
 
 TEST_F(GameDataTest, StakesRecommendationAndLabels) {

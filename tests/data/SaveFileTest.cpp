@@ -142,8 +142,8 @@ TEST_F(SaveFileTest, OutputIsCompactWithTheExactKeysAndRoundTrips) {
                   "sound", "strikerIndex", "unlockAvatar", "unlockFrame", "userName"}));
   EXPECT_EQ(keys(document["userData"]), (Keys{"coin", "exp", "gem", "level"}));
   EXPECT_EQ(keys(document["stats"]),
-            (Keys{"bestWinStreak", "boughtSlots", "chestCount", "dailyChestCount", "failStreak", "played",
-                  "rewardADCount", "stakeInPlay", "winStreak", "winnings", "won"}));
+            (Keys{"bestWinStreak", "boughtSlots", "chestCount", "dailyChestCount", "dailyChestDay", "failStreak",
+                  "otherDailyChests", "played", "rewardADCount", "stakeInPlay", "winStreak", "winnings", "won"}));
   EXPECT_EQ(keys(document["equipData"]["strikers"][0]), (Keys{"aim", "count", "force", "level", "time", "unlock"}));
   EXPECT_EQ(keys(document["equipData"]["halos"][0]), (Keys{"count", "unlock"}));
 

@@ -122,7 +122,6 @@ void FreeCoinPopup::OnDestroy() {
 }
 
 void FreeCoinPopup::Show() {
-  FreeCoinLadder::Instance().Refresh();
   Refresh();
   Popup::Show();
 }
@@ -142,14 +141,12 @@ void FreeCoinPopup::OnTiktok() {
   // Every slot is laid out afresh from the ladder: a midnight or a clock
   // moved while the popup is open changes any of them, the countdown's end
   // included.
-  FreeCoinLadder::Instance().Refresh();
   Refresh();
 }
 
 void FreeCoinPopup::OnCollectClick(int index) {
   if (index < 0 || index >= FreeCoinLadder::kSlots) return;
   FreeCoinLadder& ladder = FreeCoinLadder::Instance();
-  ladder.Refresh();
   if (ladder.State(index) != FreeCoinLadder::Slot::Available) {
     Refresh();
     return;

@@ -1,6 +1,7 @@
 // The free rewards on the real home scene: the ladder's popup and the
 // badge, the popup following a midnight and a moved clock while it is open,
-// a video that ends after midnight, the daily pack taken twice in a day,
+// a video that ends after midnight, the daily pack taken twice in a day and
+// offered again at midnight in a running game,
 // the coin shortage's video paying once, and the shortages' store buttons
 // in the home scene only.
 
@@ -19,6 +20,7 @@
 #include "ui/home/HomeScene.h"
 #include "ui/popups/CoinNotEnough.h"
 #include "ui/rewards/FreeCoinBtn.h"
+#include "ui/store/StorePanel.h"
 
 namespace {
 
@@ -89,9 +91,9 @@ TEST_F(FreeRewardsOnAClock, TheCountdownFollowsTheClockWhileThePopupIsOpen) {
     const char* shown;  // the countdown, "" for the gift's button
   } steps[] = {
       {"a minute on", 60, "04:59:00"},
-      {"three days back", -3 * 24 * 3600, "77:00:00"},
-      {"ten days back, a clock error", -10 * 24 * 3600, "05:00:00"},
-      {"six hours after that", -10 * 24 * 3600 + 6 * 3600, ""},
+      {"an hour back", -3600, "06:00:00"},
+      {"three days back, hours not paid", -3 * 24 * 3600, ""},
+      {"four hours on", 4 * 3600, "01:00:00"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
@@ -185,6 +187,27 @@ TEST_F(FreeRewardsScene, TheDailyPackIsOfferedOnceADay) {
   RunFor(0.4);
   EXPECT_EQ(FrontPopup(), "") << "not offered again today";
   EXPECT_EQ(GameData::Coin() + GameData::Gem(), coins + gems + got);
+}
+
+TEST_F(FreeRewardsOnAClock, TheStoreOffersTheNewDaysPackAtMidnightWithoutARestart) {
+  GameData::Init();  // the splash's start-up, which this scene skipped
+  tree().BackKey();
+  RunFor(0.4);
+  Click("Canvas/TabBar/Tab2");
+  RunFor(0.6);
+  Click("Canvas/Pages/StorePage/FreeRewards/DailyFreePack");
+  ASSERT_EQ(FrontPopup(), "DailyFreePack");
+  RunFor(2);
+  tree().BackKey();
+  Frames(1);
+  const std::string tile = "Canvas/Pages/StorePage/FreeRewards/DailyFreePack/";
+  ASSERT_EQ(tree().Find(tile + "Icon")->GetComponent<engine::Image>()->Path(), "Sprites/DailyPack/PackTaken");
+  SetClock(midnight_.AddSeconds(1));
+  EXPECT_EQ(tree().Find(tile + "Icon")->GetComponent<engine::Image>()->Path(), StorePanel::kPackPicture);
+  EXPECT_EQ(tree().Find(tile + "Line")->GetComponent<engine::Text>()->String(), "Free every day");
+  RunFor(0.4);
+  Click("Canvas/Pages/StorePage/FreeRewards/DailyFreePack");
+  EXPECT_EQ(FrontPopup(), "DailyFreePack") << "the new day's pack";
 }
 
 TEST_F(FreeRewardsScene, TheCoinShortagesVideoPaysFiveHundredOnce) {
