@@ -19,6 +19,7 @@
 #include "ui/AppServices.h"
 #include "ui/QuitRequest.h"
 #include "ui/common/GUIBezierPathTool.h"
+#include "ui/common/ModeTitle.h"
 #include "ui/common/PathMotion.h"
 #include "ui/popups/PopupWidgets.h"
 #include "ui/prefabs/FlyWidgets.h"
@@ -150,7 +151,7 @@ void Match::Start() {
   });
 
   const int pot = ShareClass::pledge;
-  modeText_->SetText(ModeName(ShareClass::mode));
+  app_services::BindText(*modeText_, mode_title::Key(ShareClass::mode));
   playerPledgeText_->SetText(FeeText(pot / 2));
   opponentPledgeText_->SetText(FeeText(pot / 2));
   playerLevelText_->SetText(app_services::Text("Level {0}", {std::to_string(GameData::Level())}));
