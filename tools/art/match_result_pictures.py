@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pictures of the matching screen and the result screen: the backdrop, the
 portrait plates, level and winner badges, the speech bubble, the pot, the coin pile, the
-win rays and the fee plates.
+win rays, the fee plates and the mark over a chest lost to full slots.
 
 The SVGs are committed; run this again after changing a design:
     python3 tools/art/match_result_pictures.py [ASSETS_DIR]
@@ -154,6 +154,18 @@ def versus():
     return svg(170, 170, body, defs)
 
 
+def chest_lost():
+    # A "no" sign in lacquer red over a chest the full slots could not take:
+    # a ring and a slash, each with its darker edge drawn under it.
+    red, edge = "#b3261b", "#7d1a12"
+    body = []
+    for colour, width in ((edge, 30), (red, 22)):
+        body.append('<circle cx="120" cy="120" r="96" fill="none" stroke="%s" stroke-width="%d"/>' % (colour, width))
+        body.append('<line x1="52" y1="188" x2="188" y2="52" stroke="%s" stroke-width="%d" stroke-linecap="round"/>'
+                    % (colour, width))
+    return svg(240, 240, body)
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     write(root, "Sprites/Match/Background", background())
@@ -167,6 +179,7 @@ def main():
     write(root, "Sprites/Result/Rays", rays())
     write(root, "Sprites/Result/Pot", pot())
     write(root, "Sprites/Result/CoinPile", coin_pile())
+    write(root, "Sprites/Result/ChestLost", chest_lost())
 
 
 if __name__ == "__main__":

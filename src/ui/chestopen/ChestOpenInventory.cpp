@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/node/Button.h"
 #include "engine/node/Image.h"
@@ -24,6 +25,11 @@ constexpr float kColumn = 300.0f;
 constexpr float kTopRow = 150.0f;
 constexpr float kBottomRow = -230.0f;
 constexpr float kRise = 75.0f;
+
+// Two rewards that add cards to the same striker, puck set, board or halo.
+bool SameItem(const ChestReward& a, const ChestReward& b) {
+  return a.kind >= ItemKind::Striker && a.kind == b.kind && a.index == b.index;
+}
 
 // Where card j of `shown` cards sits: rows of three, each row centred.
 Vector2 SlotPosition(int j, int shown) {
@@ -138,10 +144,21 @@ void ChestOpenInventory::FlipQuestionCard() {
   questionCard = nullptr;
   card->onWatch = nullptr;
   Node& node = card->GetNode();
+  // The card was filled before its reward was handed over: at the edge it
+  // reads the player's data again, and so does every other card of the same
+  // item, so no card shows the progress from before the video.
+  std::vector<RewardCard*> sameItem;
+  for (RewardCard* other : cards)
+    if (other != card && other->GetNode().Parent()->ActiveSelf() && SameItem(other->Reward(), card->Reward()))
+      sameItem.push_back(other);
   // The summary's cards are built small: the flip keeps their own size.
   auto flip = engine::Sequence::Create();
   flip->Append(engine::DOScale(node, Vector2{0.0f, kCardScale}, 0.3f))
-      ->AppendCallback([card] { card->ShowInfo(); })
+      ->AppendCallback([card, sameItem] {
+        card->Fill(card->Reward());
+        card->ShowInfo();
+        for (RewardCard* other : sameItem) other->Fill(other->Reward());
+      })
       ->Append(engine::DOScale(node, Vector2{kCardScale, kCardScale}, 0.3f))
       ->SetLink(node.LifeToken());
 }

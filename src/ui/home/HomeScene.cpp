@@ -1,11 +1,13 @@
 #include "ui/home/HomeScene.h"
 
+#include "core/EventCallback.h"
 #include "core/EventManager.h"
 #include "core/ShareClass.h"
 #include "engine/node/Button.h"
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "ui/AppServices.h"
+#include "game/TableEvents.h"
 #include "game/hud/GameTip.h"
 #include "ui/equip/EquipsPanel.h"
 #include "ui/home/HomePanel.h"
@@ -72,8 +74,7 @@ void Home::BuildScene(Node& root) {
   // Short tips ("No ads available") stand over the popups too.
   GameTip& tip = GameTip::Build(canvas);
   tip.GetNode().SetSortingOrder(PopupManager::kFlySortingOrder + 1);
-  // Above the chest and slot popups, which stand over the slot row.
-  tip.GetNode().SetLocalPosition({0, 500});
+  tip.GetNode().SetLocalPosition({0, kTipY});
 
   Home& scene = canvas.AddComponent<Home>();
   scene.background = &backgroundImage;
@@ -81,6 +82,7 @@ void Home::BuildScene(Node& root) {
   scene.hp = &home;
   scene.sp = &store;
   scene.pledgePanel = &pledge;
+  scene.tip_ = &tip.GetNode();
   for (std::size_t i = 0; i < 3; ++i) {
     Node& tab = *tabBar.Find("Tab" + std::to_string(i));
     scene.btnMasks[i] = tab.Find("Shade");
@@ -130,6 +132,7 @@ void Home::OnEnable() {
   EventManager::StartListening("CoinJump", EventCallback<>(this, &Home::OnCoinJump));
   EventManager::StartListening("GemJump", EventCallback<>(this, &Home::OnCoinJump));
   EventManager::StartListening("EnterEquipPanel", EventCallback<int>(this, &Home::OnEnterEquipPanel));
+  EventManager::StartListening(table_events::kGameTip, EventCallback<std::string>(this, &Home::PlaceTip));
 }
 
 void Home::OnDisable() {
@@ -137,7 +140,17 @@ void Home::OnDisable() {
   EventManager::StopListening("CoinJump", EventCallback<>(this, &Home::OnCoinJump));
   EventManager::StopListening("GemJump", EventCallback<>(this, &Home::OnCoinJump));
   EventManager::StopListening("EnterEquipPanel", EventCallback<int>(this, &Home::OnEnterEquipPanel));
+  EventManager::StopListening(table_events::kGameTip, EventCallback<std::string>(this, &Home::PlaceTip));
   SceneCtrl::OnDisable();
+}
+
+void Home::PlaceTip(std::string) {
+  // Over a popup the tip keeps above it, clear of the slot row's popups;
+  // on the bare store page that place is its "Chests" heading.
+  const PopupManager* popups = PopupManager::Instance();
+  const bool overPopup = popups != nullptr && popups->CurrentPopup() != nullptr;
+  const bool barePage = !overPopup && !pledgePanel->IsShown();
+  tip_->SetLocalPosition({0, barePage && currentPage_ == kStorePage ? StorePanel::kTipY : kTipY});
 }
 
 void Home::Update(float deltaTime) {

@@ -57,6 +57,8 @@ class Home : public SceneCtrl {
   void OnPlayClick();
   void OnCoinJump();
   void OnEnterEquipPanel(int kind);
+  // Puts the short tip where it covers nothing of the page it shows over.
+  void PlaceTip(std::string text);
 
  protected:
   void Start() override;
@@ -72,6 +74,10 @@ class Home : public SceneCtrl {
   void LeaveStakeList();
   HomePage& Page(int page) const;
 
+  // Above the chest and slot popups, which stand over the slot row.
+  static constexpr float kTipY = 500.0f;
+
   engine::Node* topSettings_ = nullptr;
+  engine::Node* tip_ = nullptr;
   int currentPage_ = kHomePage;
 };

@@ -19,6 +19,7 @@
 #include "ui/AppServices.h"
 #include "ui/QuitRequest.h"
 #include "ui/common/GUIBezierPathTool.h"
+#include "ui/common/ModeTitle.h"
 #include "ui/common/PathMotion.h"
 #include "ui/popups/PopupWidgets.h"
 #include "ui/prefabs/FlyWidgets.h"
@@ -150,7 +151,7 @@ void Match::Start() {
   });
 
   const int pot = ShareClass::pledge;
-  modeText_->SetText(ModeName(ShareClass::mode));
+  app_services::BindText(*modeText_, mode_title::Key(ShareClass::mode));
   playerPledgeText_->SetText(FeeText(pot / 2));
   opponentPledgeText_->SetText(FeeText(pot / 2));
   playerLevelText_->SetText(app_services::Text("Level {0}", {std::to_string(GameData::Level())}));
@@ -262,7 +263,7 @@ engine::Routine Match::Matching() {
   engine::DOFade(*opponentFrameCg_, 1.0f, 0.5f);
   co_await engine::Wait(1.0f);
 
-  StartRoutine(Counters(), "Match.Counters");
+  StartCounters();
   co_await PotAnimation();
 }
 
@@ -305,18 +306,30 @@ engine::Routine Match::PotAnimation() {
   SceneManager::JumpAsync();
 }
 
-engine::Routine Match::Counters() {
+void Match::StartCounters() {
   const int pot = ShareClass::pledge;
-  for (int step = 1; step <= 50; ++step) {
-    co_await engine::Wait(0.02f);
-    const std::string fee = step == 50 ? "0" : FeeText(pot / 2 - step * (pot / 100));
-    playerPledgeText_->SetText(fee);
-    opponentPledgeText_->SetText(fee);
-    if (step == 50) break;
-  }
+  // Counted by the clock, not by frames: the table is shown at a fixed time
+  // after this starts, and the counts must have reached their ends by then
+  // at any frame rate. Each shows the step it has reached of 50.
+  engine::Text* playerFee = playerPledgeText_;
+  engine::Text* opponentFee = opponentPledgeText_;
+  const auto showFees = [playerFee, opponentFee, pot](int step) {
+    const std::string fee = step >= kCounterSteps ? "0" : FeeText(pot / 2 - step * (pot / 100));
+    playerFee->SetText(fee);
+    opponentFee->SetText(fee);
+  };
+  engine::DOValue(*playerPledgeBg_, 0.0f, static_cast<float>(kCounterSteps), kCounterTime,
+                  [showFees](float step) { showFees(static_cast<int>(step)); })
+      ->SetEase(engine::Ease::Linear)
+      ->OnComplete([showFees] { showFees(kCounterSteps); });
   // The pot counts up from 1 s on, as the fees reach 0.
-  for (int step = 1; step <= 50; ++step) {
-    co_await engine::Wait(0.02f);
-    coinText_->SetText(step == 50 ? FeeText((pot / 2) * 2) : FeeText(step * (pot / 100) * 2));
-  }
+  engine::Text* potText = coinText_;
+  const auto showPot = [potText, pot](int step) {
+    potText->SetText(step >= kCounterSteps ? FeeText((pot / 2) * 2) : FeeText(step * (pot / 100) * 2));
+  };
+  engine::DOValue(*coinTextBg_, 0.0f, static_cast<float>(kCounterSteps), kCounterTime,
+                  [showPot](float step) { showPot(static_cast<int>(step)); })
+      ->SetEase(engine::Ease::Linear)
+      ->SetDelay(kCounterTime)
+      ->OnComplete([showPot] { showPot(kCounterSteps); });
 }

@@ -28,6 +28,8 @@ class Match : public SceneCtrl {
   static constexpr float kCancelTime = 2.0f;
   static constexpr int kEntryExp = 15;
   static constexpr int kCoinWaves = 20;
+  static constexpr int kCounterSteps = 50;
+  static constexpr float kCounterTime = 1.0f;
 
   static void BuildScene(engine::Node& root);
   const char* ControllerName() const override { return "Match"; }
@@ -49,7 +51,9 @@ class Match : public SceneCtrl {
   engine::Routine Matching();
   engine::Routine Dots();
   engine::Routine PotAnimation();
-  engine::Routine Counters();
+  // The fees count down to 0 in kCounterTime, then the pot counts up to
+  // the whole pot in as long.
+  void StartCounters();
   void NextRollPicture();
   void SetAvatar(engine::Image& image, int index);
   void FlyFeeCoin(engine::Node& from);

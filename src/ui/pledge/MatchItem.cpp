@@ -11,6 +11,7 @@
 #include "engine/node/Text.h"
 #include "engine/scene/NodeTweens.h"
 #include "ui/AppServices.h"
+#include "ui/common/ModeTitle.h"
 #include "ui/pledge/ScreenMask.h"
 #include "ui/widgets/UiParts.h"
 
@@ -132,7 +133,7 @@ void MatchItem::SetPlayer(int count) {
 void MatchItem::SetRule(bool sixBall) {
   sixBall_ = sixBall;
   const std::string pieces = app_services::Text("Rules: {0} Pieces", {sixBall ? "6" : "9"});
-  ruleText->SetText(pieces + " " + ModeName(mode_));
+  ruleText->SetText(pieces + " " + mode_title::Text(mode_));
 }
 
 void MatchItem::SetMode(Mode mode) {

@@ -1,5 +1,6 @@
 #include "ui/pledge/PledgePanel.h"
 
+#include "chests/ChestManager.h"
 #include "core/EventManager.h"
 #include "core/ShareClass.h"
 #include "data/GameData.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/NodeTweens.h"
 #include "engine/time/DeviceClock.h"
 #include "ui/AppServices.h"
+#include "ui/common/ModeTitle.h"
 #include "ui/pledge/DampScroll.h"
 #include "ui/pledge/MatchItem.h"
 #include "ui/pledge/PlayersOnline.h"
@@ -23,17 +25,11 @@ using engine::Node;
 
 namespace {
 
-const char* TitleKey(Mode mode) {
-  switch (mode) {
-    case Mode::Freestyle: return "Freestyle";
-    case Mode::Carrom: return "Carrom";
-    case Mode::DiscPool: return "Disc Pool";
-  }
-  return "Carrom";
-}
-
 // A turned card is drawn above the tap catcher, so its return button stays usable.
 constexpr int kTurnedCardLayer = 10;
+
+constexpr float kSlotsFullY = -560.0f;
+constexpr engine::Color kSlotsFullRed = engine::Color::FromHex(0xFF9A7A);
 
 }  // namespace
 
@@ -73,6 +69,14 @@ PledgePanel& PledgePanel::Build(Node& parent) {
   scroll.rightBtn = &right.GetNode();
   for (MatchItem* item : items) scroll.items.push_back(&item->GetNode());
 
+  // Said before a stake is paid: with every open slot taken, a win brings
+  // no chest.
+  Node& slotsFull = panel.AddChild("SlotsFull");
+  slotsFull.SetLocalPosition({0, kSlotsFullY});
+  slotsFull.SetSize({940, 150});
+  ui_parts::AddPicture(slotsFull, "Plate", "Sprites/Table/Tip", {0, 0}, {940, 150});
+  ui_parts::AddLabel(slotsFull, "Text", "StakeSlotsFull", {0, 0}, {840, 120}, 34, kSlotsFullRed).SetWrap(true);
+
   Node& mask = panel.AddChild("ScreenMask");
   mask.SetSize({6000, 6000});
   mask.AddComponent<engine::Image>().SetColor(engine::Color{0, 0, 0, 0.35f});
@@ -85,6 +89,7 @@ PledgePanel& PledgePanel::Build(Node& parent) {
   self->typeText = header.Find("Title")->GetComponent<engine::Text>();
   self->dampScroll = &scroll;
   self->matchItems = items;
+  self->slotsFull = &slotsFull;
   self->Connect();
   return *self;
 }
@@ -143,7 +148,7 @@ void PledgePanel::Show() {
   slides_[1] = engine::DOLocalMoveY(*typeRt, kHeaderY, kSlideTime)->SetEase(engine::Ease::OutCubic);
   slides_[2] = engine::DOLocalMoveY(*backRt, kHeaderY, kSlideTime)->SetEase(engine::Ease::OutCubic);
 
-  app_services::BindText(*typeText, TitleKey(ShareClass::mode));
+  app_services::BindText(*typeText, mode_title::Key(ShareClass::mode));
   FillCards();
 }
 
@@ -151,6 +156,7 @@ void PledgePanel::FillCards() {
   const engine::DateTime now = engine::DeviceTime().Now();
   const int timeKey = players_online::TimeKey(now.hour, now.minute, now.second);
   recommended_ = GameData::PledgeRecommend();
+  slotsFull->SetActive(ChestManager::Instance().IsFullChest());
   for (int i = 0; i < ShareClass::kPledgeTiers; ++i) {
     MatchItem& item = *matchItems[static_cast<std::size_t>(i)];
     const auto tier = static_cast<std::size_t>(i);

@@ -5,7 +5,8 @@
 // (players online now, prize, entry fee, pieces), centres the tier the
 // player's coins recommend and marks it. Choosing a card fixes the stake;
 // without the coins for its entry fee the coin shortage popup opens and
-// nothing is taken, otherwise the matching scene loads.
+// nothing is taken, otherwise the matching scene loads. While every open
+// chest slot is taken, a notice under the cards says a win brings no chest.
 
 #include <array>
 #include <functional>
@@ -38,6 +39,8 @@ class PledgePanel : public engine::Behaviour {
   engine::Text* typeText = nullptr;
   DampScroll* dampScroll = nullptr;
   std::array<MatchItem*, 12> matchItems{};
+  // The notice that the chest slots are full, shown while they are.
+  engine::Node* slotsFull = nullptr;
 
   // The back button; the home scene decides what leaving the list means.
   std::function<void()> onBack;

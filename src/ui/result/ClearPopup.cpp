@@ -19,6 +19,7 @@
 #include "ui/QuitRequest.h"
 #include "ui/chests/ChestLook.h"
 #include "ui/common/GUIBezierPathTool.h"
+#include "ui/common/ModeTitle.h"
 #include "ui/common/PathMotion.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popups/PopupWidgets.h"
@@ -49,6 +50,8 @@ float AnswerDelay() { return static_cast<float>(engine::GameRandom().Range(4, 8)
 float Draw01() { return static_cast<float>(engine::GameRandom().Range(0, 1 << 24)) / static_cast<float>(1 << 24); }
 
 const Color kDimmed{1.0f, 1.0f, 1.0f, 0.5f};
+const Color kLostChest{0.42f, 0.42f, 0.42f, 0.85f};
+const Color kLostRed = Color::FromHex(0xFF9A7A);
 
 engine::Text& Title(Node& parent, const char* name, const std::string& key, Color top, Color bottom) {
   engine::Text& text = hud_build::AddText(parent, name, app_services::Text(key), {0, 820}, {960, 160}, 104,
@@ -142,12 +145,14 @@ Popup& ClearPopup::Build(Node& parent) {
   chest.SetSize({300, 300});
   popup.rewardChest_ = &hud_build::AddImage(chest, "RewardChest", "Sprites/Chest/Free0", {0, 20}, {240, 240});
   popup.flyChest_ = &hud_build::AddImage(chest, "FlyChest", "Sprites/Chest/Free0", {0, 20}, {240, 240}).GetNode();
-  hud_build::AddText(chest, "Caption", app_services::Text("Chest"), {0, -130}, {300, 70}, 44, hud_build::kCream)
-      .SetFit(true);
+  popup.chestLostMark_ = &hud_build::AddImage(chest, "Lost", "Sprites/Result/ChestLost", {0, 20}, {200, 200}).GetNode();
+  popup.chestCaption_ = &hud_build::AddText(chest, "Caption", app_services::Text("Chest"), {0, -130}, {300, 70}, 44,
+                                            hud_build::kCream);
+  popup.chestCaption_->SetFit(true);
   popup.chestRoot_ = &chest;
   engine::Text& tip = popup_widgets::AddBody(root, "FullTip", app_services::Text("Chest slots are full!"),
                                              {190, -640}, {440, 110}, 36);
-  tip.SetColor(Color::FromHex(0xFF9A7A));
+  tip.SetColor(kLostRed);
   popup.fullTip_ = &tip.GetNode();
 
   Node& pot = root.AddChild("Pledge");
@@ -216,10 +221,17 @@ void ClearPopup::SetUp() {
     rewardChest_->SetPath(chest_look::Picture(cChest.type));
     flyChest_->GetComponent<engine::Image>()->SetPath(chest_look::Picture(cChest.type));
   }
+  // A chest the full slots could not take is shown lost from the start,
+  // greyed and struck out, so it never reads as a reward.
+  const bool chestLost = win && chestFull;
+  rewardChest_->SetColor(chestLost ? kLostChest : Color::White());
+  chestLostMark_->SetActive(chestLost);
+  chestCaption_->SetText(app_services::Text(chestLost ? "Chest lost" : "Chest"));
+  chestCaption_->SetColor(chestLost ? kLostRed : hud_build::kCream);
   winTitle_->SetActive(win);
   rays_->SetActive(win);
   loseTitle_->SetActive(!win);
-  modeText_->SetText(ModeName(ShareClass::mode));
+  modeText_->SetText(mode_title::Text(ShareClass::mode));
 
   player_.Set(GameData::UserName(), GameData::Avatar(), GameData::Frame(), GameData::Level(), win);
   opponent_.Set(AI::name, AI::avatar, AI::frame, std::max(AI::level, 1), !win);
@@ -293,11 +305,14 @@ engine::Routine ClearPopup::RewardAnimation() {
   reward_->SetGroupAlpha(1.0f);
   flyChest_->SetLocalPosition(rewardChest_->GetNode().LocalPosition());
   flyChest_->GetComponent<engine::Image>()->SetColor(Color::White());
-  flyChest_->SetActive(true);
+  const bool chestLost = won && chestFull;
+  flyChest_->SetActive(won && !chestLost);
   co_await engine::WaitRealtime(0.5f);
   engine::DOScale(*coinRoot_, 1.0f, 0.3f)->SetUpdate(true)->SetEase(engine::Ease::OutBack);
   co_await engine::WaitRealtime(0.5f);
   engine::DOScale(*chestRoot_, 1.0f, 0.3f)->SetUpdate(true)->SetEase(engine::Ease::OutBack);
+  // Why the chest is lost shows with it, not after the coins.
+  fullTip_->SetActive(chestLost);
   co_await engine::WaitRealtime(0.5f);
 
   Node& target = won ? player_.iconImg->GetNode() : opponent_.iconImg->GetNode();
@@ -311,8 +326,7 @@ engine::Routine ClearPopup::RewardAnimation() {
   }
   co_await engine::WaitRealtime(1.0f);  // the last coin lands
 
-  if (won && chestFull) {
-    fullTip_->SetActive(true);
+  if (chestLost) {
     co_await engine::WaitRealtime(1.0f);
   } else if (won) {
     Node& space = *flyChest_->Parent();

@@ -96,6 +96,8 @@ class ClearPopup : public Popup {
   engine::Node* chestRoot_ = nullptr;  // the chest block
   engine::Image* rewardChest_ = nullptr;
   engine::Node* flyChest_ = nullptr;
+  engine::Text* chestCaption_ = nullptr;
+  engine::Node* chestLostMark_ = nullptr;  // over the chest a win could not place
   engine::Node* fullTip_ = nullptr;
   engine::Node* pledge_ = nullptr;  // the pot of the rematch
   engine::Text* pledgeText_ = nullptr;

@@ -17,6 +17,10 @@ class StorePanel : public HomePage {
  public:
   static constexpr const char* kPackPicture = "Sprites/DailyPack/Pack";
   static constexpr const char* kPackTakenPicture = "Sprites/DailyPack/PackTaken";
+  // Where a short tip stands over this page while no popup is open: in the
+  // gap between the chests and the "Free Rewards" heading, clear of both
+  // headings and every tile.
+  static constexpr float kTipY = -190.0f;
 
   static StorePanel& Build(engine::Node& pages);
 

@@ -7,10 +7,12 @@
 
 #include <set>
 
+#include "chests/ChestManager.h"
 #include "core/ShareClass.h"
 #include "data/GameData.h"
 #include "engine/base/Random.h"
 #include "engine/node/Text.h"
+#include "ui/AppServices.h"
 #include "HomeFixture.h"
 #include "ui/pledge/DampScroll.h"
 #include "ui/pledge/MatchItem.h"
@@ -96,6 +98,52 @@ TEST_F(StakeList, CardsNameTheModeTheirPiecesAndTheirFees) {
   EXPECT_EQ(At(Card(11) + "Front/Prize").GetComponent<engine::Text>()->String(), "Prize:2M");
   const std::string players = At(Card(0) + "Front/Players").GetComponent<engine::Text>()->String();
   EXPECT_EQ(players.rfind("Players Online:", 0), 0u) << players;
+}
+
+// The rule set's name as Home's buttons show it, never its code name, in
+// the list's title and on every card's rules line, in each language.
+TEST_F(StakeList, TheTitleAndRulesLineShowTheModesNameInTheLanguageThatIsOn) {
+  struct Case {
+    const char* button;
+    int language;
+    const char* name;
+  };
+  for (const Case& c : {Case{"DiscPool", 0, "Disc Pool"}, Case{"Freestyle", 0, "Freestyle"},
+                        Case{"Carrom", 19, "कैरम"}, Case{"DiscPool", 19, "डिस्क पूल"}}) {
+    engine::ResetProcessState();
+    RegisterScenes(tree());
+    ApplicationManager::Instance();
+    app_services::SetLanguage(c.language);
+    Open("Home");
+    GameData::SetCoin(1000);
+    Click(std::string("Canvas/Pages/HomePage/") + c.button);
+    RunFor(0.6);
+    EXPECT_EQ(At("Canvas/PledgePanel/Top/Header/Title").GetComponent<engine::Text>()->String(), c.name);
+    for (int tier : {0, 5}) {
+      const std::string rule = At(Card(tier) + "Front/Rule").GetComponent<engine::Text>()->String();
+      const std::string name = c.name;
+      EXPECT_TRUE(rule.size() > name.size() && rule.compare(rule.size() - name.size(), name.size(), name) == 0)
+          << "\"" << rule << "\" should end in \"" << name << "\"";
+    }
+  }
+  // A language chosen while the list is open renames the cards too.
+  app_services::SetLanguage(0);
+  EXPECT_EQ(At(Card(0) + "Front/Rule").GetComponent<engine::Text>()->String(), "Rules: 6 Pieces Disc Pool");
+}
+
+// Before any fee is paid: with every open slot taken, the list says a win
+// brings no chest; with room, it says nothing.
+TEST_F(StakeList, FullChestSlotsAreToldBeforeTheStakeIsPaid) {
+  OpenWithCoins(1000);
+  EXPECT_FALSE(Shown("Canvas/PledgePanel/SlotsFull")) << "room for a chest";
+  Back();
+  RunFor(0.6);
+  while (!ChestManager::Instance().IsFullChest()) GameData::AddChest(ChestType::Free0);
+  Click("Canvas/Pages/HomePage/Carrom");
+  RunFor(0.6);
+  ASSERT_TRUE(Shown("Canvas/PledgePanel/SlotsFull"));
+  EXPECT_EQ(At("Canvas/PledgePanel/SlotsFull/Text").GetComponent<engine::Text>()->String(),
+            app_services::Text("StakeSlotsFull"));
 }
 
 TEST_F(StakeList, TheArrowsStepAndHideAtTheEnds) {

@@ -5,6 +5,7 @@
 #include "../SceneFixture.h"
 #include "ai/AI.h"
 #include "engine/node/Text.h"
+#include "ui/AppServices.h"
 #include "ui/scene/SceneManager.h"
 
 namespace {
@@ -54,6 +55,51 @@ TEST_F(Matching, TheRollRevealsAnOpponentTakesTheFeeOnceAndShowsTheTable) {
   ASSERT_TRUE(RunUntil([&] { return tree().CurrentSceneName() == "Game"; }, 10.0));
   EXPECT_EQ(GameData::Coin(), 2500) << "the fee is taken once";
   EXPECT_EQ(SceneManager::last(), "Match");
+}
+
+// The counters run by the clock: whatever the frame rate, the fees have
+// reached 0 and the prize the whole pot on the last frame before the table.
+TEST_F(Matching, TheCountersEndOnTheWholePotAtAnyFrameRate) {
+  struct Case {
+    int tier;
+    float fps;
+  };
+  for (const Case& c : {Case{0, 60}, Case{0, 30}, Case{1, 60}, Case{1, 24}, Case{1, 144}, Case{4, 50}}) {
+    GameData::SetCoin(100000);
+    GameData::SetPledge(c.tier);
+    tree().LoadScene(Match::kSceneName);
+    Step();
+    std::string prize, fee;
+    for (int frame = 0; frame < static_cast<int>(20 * c.fps) && tree().CurrentSceneName() == "Match"; ++frame) {
+      prize = TextAt("Canvas/Pot/Amount");
+      fee = TextAt("Canvas/PlayerFee/Amount");
+      loop_.Step(1.0f / c.fps);
+      tree().EndFrame();
+    }
+    ASSERT_EQ(tree().CurrentSceneName(), "Game") << c.fps;
+    EXPECT_EQ(prize, GameData::GetPledgeStr(static_cast<float>(ShareClass::pledge)))
+        << "a pot of " << ShareClass::pledge << " at " << c.fps << " frames a second";
+    EXPECT_EQ(fee, "0") << c.fps;
+  }
+}
+
+// The title is the rule set's name as Home shows it, in the language that is on.
+TEST_F(Matching, TheTitleIsTheModesLocalisedName) {
+  struct Case {
+    Mode mode;
+    int language;
+    const char* title;
+  };
+  for (const Case& c : {Case{Mode::DiscPool, 0, "Disc Pool"}, Case{Mode::Freestyle, 0, "Freestyle"},
+                        Case{Mode::Carrom, 19, "कैरम"}, Case{Mode::DiscPool, 19, "डिस्क पूल"}}) {
+    app_services::SetLanguage(c.language);
+    ShareClass::mode = c.mode;
+    tree().LoadScene(Match::kSceneName);
+    Step();
+    Step();
+    EXPECT_EQ(TextAt("Canvas/Mode"), c.title);
+  }
+  app_services::SetLanguage(0);
 }
 
 TEST_F(Matching, CancellingWhileTheRingRunsTakesNothing) {

@@ -6,7 +6,11 @@
 #include "ai/AI.h"
 #include "core/EventCallback.h"
 #include "core/EventManager.h"
+#include "chests/ChestManager.h"
+#include "engine/node/Image.h"
 #include "engine/node/Text.h"
+
+#include <algorithm>
 #include "ui/GameScene.h"
 #include "ui/popup/PopupManager.h"
 
@@ -131,6 +135,42 @@ TEST_F(Result, ThePlayersLevelUpIsShown) {
   engine::Node* notice = tree().Find("Canvas/PopupRoot/Clear/LevelUp");
   ASSERT_TRUE(notice->ActiveSelf());
   EXPECT_NE(notice->GetComponent<engine::Text>()->String().find(std::to_string(level + 1)), std::string::npos);
+}
+
+// A win's chest flies to the player when a slot takes it; with every slot
+// full it is shown lost from the start (greyed, struck out, captioned so,
+// the reason beside it) and never flies as a reward.
+TEST_F(Result, AChestTheFullSlotsCannotTakeShowsLostAndNeverFlies) {
+  const std::string block = "Canvas/PopupRoot/Clear/Reward/ChestBlock/";
+  for (const bool full : {false, true}) {
+    ClearPopup::BeginTable();
+    GameData::EnterStakedMatch(1000, 15);
+    while (full && !ChestManager::Instance().IsFullChest()) GameData::AddChest(ChestType::Tree);
+    const std::size_t chests = ChestManager::Instance().Chests().size();
+    Decide(true);
+    EXPECT_EQ(ChestManager::Instance().Chests().size(), chests + (full ? 0 : 1));
+    engine::Node& fly = *tree().Find(block + "FlyChest");
+    const engine::Vector2 start = fly.LocalPosition();
+    float flown = 0.0f;
+    bool tipBeforeTheCoinsLanded = false;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+      Step();
+      if (fly.ActiveInHierarchy()) flown = std::max(flown, (fly.LocalPosition() - start).Magnitude());
+      if (frame == 90) tipBeforeTheCoinsLanded = tree().Find("Canvas/PopupRoot/Clear/FullTip")->ActiveSelf();
+    }
+    EXPECT_EQ(flown > 50.0f, !full) << (full ? "a lost chest flew as a reward" : "the chest did not fly");
+    EXPECT_EQ(tree().Find(block + "Lost")->ActiveSelf(), full);
+    EXPECT_EQ(tree().Find(block + "Caption")->GetComponent<engine::Text>()->String(), full ? "Chest lost" : "Chest");
+    EXPECT_EQ(tree().Find(block + "RewardChest")->GetComponent<engine::Image>()->GetColor() == engine::Color::White(),
+              !full)
+        << "greyed only when lost";
+    EXPECT_EQ(tipBeforeTheCoinsLanded, full) << "the reason shows with the chest";
+    Click("Canvas/PopupRoot/Clear/Home");
+    RunFor(1.0);
+    tree().LoadScene(GameScene::kSceneName);
+    Step();
+    Step();
+  }
 }
 
 TEST_F(Result, AnAcceptedRematchTakesTheFeeOnceAndPlaysTheSameOpponentAgain) {

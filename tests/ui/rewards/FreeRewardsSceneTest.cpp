@@ -187,6 +187,16 @@ TEST_F(FreeRewardsScene, TheDailyPackIsOfferedOnceADay) {
   RunFor(0.4);
   EXPECT_EQ(FrontPopup(), "") << "not offered again today";
   EXPECT_EQ(GameData::Coin() + GameData::Gem(), coins + gems + got);
+  // The tip that says so covers no heading and no tile of the store.
+  engine::Node& tip = *tree().Find("Canvas/GameTip");
+  ASSERT_TRUE(tip.ActiveSelf());
+  const engine::Rect box = tip.CanvasBounds();
+  for (const char* part : {"TitlePlate", "ChestsTitle", "ChestsTip", "Chests", "FreeTitle", "FreeRewards"}) {
+    const engine::Rect other = tree().Find(std::string("Canvas/Pages/StorePage/") + part)->CanvasBounds();
+    const bool overlap = box.x < other.x + other.w && other.x < box.x + box.w && box.y < other.y + other.h &&
+                         other.y < box.y + box.h;
+    EXPECT_FALSE(overlap) << "the tip covers the store's " << part;
+  }
 }
 
 TEST_F(FreeRewardsOnAClock, TheStoreOffersTheNewDaysPackAtMidnightWithoutARestart) {
