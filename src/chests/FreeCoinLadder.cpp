@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/base/JsonText.h"
 
 namespace {
 
@@ -267,8 +268,9 @@ std::string FreeCoinLadder::ToJson(const FreeCoinConfig& config) {
 }
 
 bool FreeCoinLadder::FromJson(const std::string& text, FreeCoinConfig& out) {
-  const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!document.is_object()) return false;
+  const engine::JsonText parsed = engine::ParseJsonText(text);
+  const json& document = parsed.value;
+  if (!parsed.ok || !document.is_object()) return false;
   FreeCoinConfig config;
   if (!ReadDate(document, "oneday", config.oneday) || !ReadTime(document, "fivehour", config.fivehour)) return false;
   const auto collect = document.find("collect");

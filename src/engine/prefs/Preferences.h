@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/FileSystem.h"
 
@@ -51,16 +52,21 @@ class Preferences {
   bool HasUnsavedChanges() const { return unsaved_; }
   // The name an unreadable file was moved to when loading, or "".
   const std::string& SetAsidePath() const { return setAsidePath_; }
+  // Where a copy of a file with repeated keys was kept when loading (only
+  // the first value of each key was taken), or "".
+  const std::string& RepairedCopyPath() const { return repairedCopyPath_; }
   const nlohmann::json& Entries() const { return entries_; }
 
  private:
   void Load();
+  void KeepRepairedCopy(const std::string& text, const std::vector<std::string>& repeatedKeys);
   bool Store();
 
   std::string path_;
   FileSystem* fileSystem_ = nullptr;
   nlohmann::json entries_ = nlohmann::json::object();
   std::string setAsidePath_;
+  std::string repairedCopyPath_;
   bool unsaved_ = false;
   // False when the file could not be read, or was unreadable and could not
   // be moved aside: writing would replace it, so changes stay in memory for
