@@ -106,7 +106,8 @@ std::string DesktopNotifications::ToRecord(const std::vector<LocalNotification>&
 bool DesktopNotifications::FromRecord(const std::string& text, std::vector<LocalNotification>& pending) {
   const JsonText parsed = ParseJsonText(text);
   const nlohmann::json& document = parsed.value;
-  if (!parsed.ok || !document.is_object() || !document.contains("reminders") || !document["reminders"].is_array()) return false;
+  if (!parsed.ok || !document.is_object() || !document.contains("reminders") || !document["reminders"].is_array())
+    return false;
   std::vector<LocalNotification> read;
   for (const auto& entry : document["reminders"]) {
     LocalNotification n;

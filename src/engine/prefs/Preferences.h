@@ -23,7 +23,9 @@ class Preferences {
   // Loads `path` now (missing: empty store). A file that was read but holds
   // no preferences is moved aside as "<path>.corrupt-<time>" and the store
   // starts empty. A file that cannot be opened or read at all is left
-  // untouched: the store starts empty and writes nothing this run.
+  // untouched: the store starts empty and writes nothing this run. A key
+  // written twice keeps its first value, and the file as it was is copied
+  // to "<path>.repaired-<time>" first (no copy: nothing is written this run).
   // fileSystem is not owned; null means the real one.
   explicit Preferences(std::string path, FileSystem* fileSystem = nullptr);
 
