@@ -30,16 +30,16 @@ class BoundedBuilder final : public nlohmann::json_sax<json> {
 
   bool key(string_t& name) override {
     Frame& top = open_.back();
-    if (top.container->contains(name)) {
-      // The repeat is still built (its text must be valid JSON), but into a
-      // slot of its own that nothing keeps.
-      top.key = std::move(name);
-      out_.repeatedKeys.push_back(PathOfOpenKey());
-      slot_ = &discarded_.emplace_back();
+    auto [member, added] = top.container->get_ref<json::object_t&>().emplace(name, nullptr);
+    top.key = std::move(name);
+    if (added) {
+      slot_ = &member->second;
       return true;
     }
-    slot_ = &(*top.container)[name];
-    top.key = std::move(name);
+    // The repeat is still built (its text must be valid JSON), but into a
+    // slot of its own that nothing keeps.
+    out_.repeatedKeys.push_back(PathOfOpenKey());
+    slot_ = &discarded_.emplace_back();
     return true;
   }
 
