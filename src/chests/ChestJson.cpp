@@ -1,4 +1,5 @@
 #include "chests/ChestJson.h"
+#include "engine/base/JsonText.h"
 
 #include <cstdio>
 #include <ctime>
@@ -119,8 +120,9 @@ std::string Write(const ChestConfig& config) {
 
 std::optional<ChestConfig> Read(const std::string& text, int& dropped) {
   dropped = 0;
-  const json document = json::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) return std::nullopt;
+  const engine::JsonText parsed = engine::ParseJsonText(text);
+  const json& document = parsed.value;
+  if (!parsed.ok || !document.is_object()) return std::nullopt;
   ChestConfig config;
   if (const auto it = document.find("chests"); it != document.end()) {
     if (!it->is_array()) return std::nullopt;

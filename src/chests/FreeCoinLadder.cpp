@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/base/JsonText.h"
 
 namespace {
 
@@ -294,8 +295,9 @@ std::string FreeCoinLadder::ToJson(const FreeCoinConfig& config) {
 }
 
 bool FreeCoinLadder::FromJson(const std::string& text, FreeCoinConfig& out) {
-  const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!document.is_object()) return false;
+  const engine::JsonText parsed = engine::ParseJsonText(text);
+  const json& document = parsed.value;
+  if (!parsed.ok || !document.is_object()) return false;
   FreeCoinConfig config;
   const bool current = document.contains("days") || document.contains("gifts");
   if (current) {

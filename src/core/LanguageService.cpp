@@ -49,8 +49,7 @@ std::vector<LanguageService::Language> BuiltInLanguages() {
           {LanguageService::kHindi, "Hindi", "Hindi", {"Localization/Hindi"}}};
 }
 
-std::vector<LanguageService::Language> ReadConfig(const engine::TextResources& texts) {
-  const auto document = texts.LoadJson("LocalizationConfig");
+std::vector<LanguageService::Language> LanguagesOf(const std::optional<nlohmann::json>& document) {
   if (!document) return BuiltInLanguages();  // the loader logged why
   std::vector<LanguageService::Language> languages;
   const auto list = document->find("languages");
@@ -65,7 +64,9 @@ std::vector<LanguageService::Language> ReadConfig(const engine::TextResources& t
       }
       language.id = entry["id"].get<int>();
       language.folder = entry["folder"].get<std::string>();
-      language.name = entry.value("name", language.folder);
+      // json::value would throw on a name that is not a text.
+      const auto name = entry.find("name");
+      language.name = name != entry.end() && name->is_string() ? name->get<std::string>() : language.folder;
       if (const auto files = entry.find("files"); files != entry.end() && files->is_array())
         for (const auto& file : *files)
           if (file.is_string()) language.files.push_back(file.get<std::string>());
@@ -141,12 +142,16 @@ LanguageState& Ready() {
 
 }  // namespace
 
+std::vector<LanguageService::Language> LanguageService::ParseConfig(std::string_view text) {
+  return LanguagesOf(engine::TextResources::ParseJson(text, "LocalizationConfig"));
+}
+
 void LanguageService::Init() {
   LanguageState& state = State();
   if (state.initialised) return;
   state.initialised = true;
   const engine::AssetPaths paths(state.assetsDirectory);
-  state.languages = ReadConfig(engine::TextResources(paths));
+  state.languages = LanguagesOf(engine::TextResources(paths).LoadJson("LocalizationConfig"));
   engine::Preferences& prefs = engine::Prefs();
   int choice = prefs.HasKey(kLanguageKey) ? prefs.GetInt(kLanguageKey, kEnglish) : DeviceChoice();
   if (FindLanguage(state, choice) == nullptr) {

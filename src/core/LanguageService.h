@@ -52,6 +52,9 @@ class LanguageService {
   static void SetCurrentLanguage(int language);
   // The configured languages, in the configuration's order.
   static const std::vector<Language>& Languages();
+  // The languages a "LocalizationConfig" text lists; English and Hindi as
+  // shipped when it lists none or cannot be read (logged). Never empty.
+  static std::vector<Language> ParseConfig(std::string_view text);
 
   // The text of the key, with "{0}", "{1}", ... replaced by the arguments
   // (texts or numbers; numbers in the invariant format: 3, 2.5).

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +11,7 @@
 #include "data/AnalyticsBackend.h"
 #include "engine/base/Log.h"
 #include "engine/prefs/DataReadOnly.h"
+#include "engine/prefs/FileSystem.h"
 #include "engine/time/DeviceClock.h"
 
 void JsonLinesAnalytics::LogEvent(const std::string& name, const std::optional<AnalyticsParams>& params) {
@@ -19,14 +23,20 @@ void JsonLinesAnalytics::LogEvent(const std::string& name, const std::optional<A
   if (engine::DataReadOnly()) return;
   if (!MakeRoomFor(text.size())) return;
 
-  std::FILE* file = std::fopen(path_.c_str(), "ab");
-  bool written = file != nullptr;
-  if (written) {
-    written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    written = std::fflush(file) == 0 && written;
+  // Like every file of the data folder: never through a link, and private
+  // to the player.
+  const int fd =
+      ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, engine::kPlayerFileMode);
+  bool written = fd >= 0;
+  std::size_t done = 0;
+  while (written && done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) done += static_cast<std::size_t>(n);
   }
   const int error = errno;
-  if (file != nullptr) written = std::fclose(file) == 0 && written;
+  if (fd >= 0) written = ::close(fd) == 0 && written;
   if (!written) ReportOnce("cannot append to " + path_ + " (" + std::strerror(error) + ")");
 }
 

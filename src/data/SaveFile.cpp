@@ -14,6 +14,7 @@
 #include "data/JsonFields.h"
 #include "data/SaturatingInt.h"
 #include "data/UserNameText.h"
+#include "engine/base/JsonText.h"
 
 namespace SaveFile {
 namespace {
@@ -261,11 +262,16 @@ Data DefaultData(const StaticConfig::EquipData& catalogue, const std::string& us
 
 ReadResult Read(const std::string& text, Data& data) {
   ReadResult result;
-  const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded()) {
-    result.error = "not valid JSON";
+  engine::JsonText parsed = engine::ParseJsonText(text);
+  if (!parsed.ok) {
+    result.error = parsed.error;
     return result;
   }
+  const json& document = parsed.value;
+  // A repeated key is most likely a damaged write's tail appended after what
+  // the game wrote: the first value is the game's own, so it is kept and the
+  // file counts as repaired (its copy is kept).
+  if (!parsed.repeatedKeys.empty()) result.problems.push_back(engine::DescribeRepeatedKeys(parsed.repeatedKeys));
   if (!document.is_object()) {
     result.error = std::string("expected an object, found ") + document.type_name();
     return result;

@@ -32,7 +32,9 @@ struct ReadResult {
 // there is one), and keys the schema does not name are ignored. An
 // equipment list shorter than the default one is completed with the
 // default entries, so items added to the catalogue since the file was
-// written appear as a new player has them.
+// written appear as a new player has them. A text nested deeper than
+// kMaxJsonDepth is no save file; a key written twice keeps its first value,
+// and the repeat is one of the problems.
 ReadResult Read(const std::string& text, Data& data);
 
 // Brings every value of a read tree into its valid range, adding one line

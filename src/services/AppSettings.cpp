@@ -44,12 +44,18 @@ void Take(const nlohmann::json& document, const char* key, bool isAddress, std::
 }  // namespace
 
 AppSettings AppSettings::Load(const std::string& assetsDirectory) {
-  AppSettings settings;
   const engine::AssetPaths paths(assetsDirectory);
-  const auto document = engine::TextResources(paths).LoadJson("AppSettings");
+  return FromDocument(engine::TextResources(paths).LoadJson("AppSettings"), paths.FullPath("AppSettings.json"));
+}
+
+AppSettings AppSettings::Parse(std::string_view text, const std::string& name) {
+  return FromDocument(engine::TextResources::ParseJson(text, name), name);
+}
+
+AppSettings AppSettings::FromDocument(const std::optional<nlohmann::json>& document, const std::string& name) {
+  AppSettings settings;
   if (!document || !document->is_object()) {
-    engine::LogWarning("AppSettings: no readable settings in " + paths.FullPath("AppSettings.json") +
-                       "; the built-in addresses are used");
+    engine::LogWarning("AppSettings: no readable settings in " + name + "; the built-in addresses are used");
     return settings;
   }
   Take(*document, "supportMail", false, settings.supportMail);

@@ -5,7 +5,11 @@
 // malformed file, or a missing or unusable entry, is logged and the
 // built-in value of the same name is used.
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct AppSettings {
   std::string supportMail = "carrom.support@example.com";
@@ -17,6 +21,11 @@ struct AppSettings {
   static const AppSettings& Current();
   // Reads the settings of an assets folder ("" = the packaged one).
   static AppSettings Load(const std::string& assetsDirectory);
+  // The same from the file's text; `name` names it in the log.
+  static AppSettings Parse(std::string_view text, const std::string& name);
   // Where Current reads from; the next Current reads again.
   static void SetAssetsDirectory(const std::string& folder);
+
+ private:
+  static AppSettings FromDocument(const std::optional<nlohmann::json>& document, const std::string& name);
 };

@@ -162,6 +162,24 @@ TEST_F(LanguageServiceTest, AnEmptyFolderOrConfigurationIsLoggedAndTheGameGoesOn
   EXPECT_EQ(LanguageService::GetStringByKey("Prize"), "इनाम") << "English and Hindi as shipped";
 }
 
+TEST_F(LanguageServiceTest, AConfigurationOfTheWrongShapeStillGivesLanguagesToStartIn) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"a name that is not a text", R"({"languages": [{"id": 0, "folder": "English", "name": 5}]})", {"English"}},
+      {"nested too deep", R"({"languages": )" + std::string(60000, '[') + std::string(60000, ']') + "}",
+       {"English", "Hindi"}},
+      {"not JSON", "{\"languages\": [", {"English", "Hindi"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> names;
+    for (const auto& language : LanguageService::ParseConfig(c.text)) names.push_back(language.name);
+    EXPECT_EQ(names, c.names) << c.what;
+  }
+}
+
 class LanguageTextTest : public LanguageServiceTest {
  protected:
   engine::Node& Label(engine::Node& parent, const std::string& name) {

@@ -183,6 +183,14 @@ TEST_F(AppSettingsTest, MissingOrUnusableEntriesFallBackToTheBuiltInOnes) {
 
   std::ofstream(root_ / "AppSettings.json") << "{ half";
   EXPECT_EQ(AppSettings::Load(root_.string()).probeSite, builtIn.probeSite);
+
+  // Nested too deep to be handled safely: as unreadable as the half file.
+  std::ofstream(root_ / "AppSettings.json")
+      << R"({"probeSite": "https://probe.example.org/", "x": )" << std::string(60000, '[') << std::string(60000, ']')
+      << "}";
+  logged_.clear();
+  EXPECT_EQ(AppSettings::Load(root_.string()).probeSite, builtIn.probeSite);
+  EXPECT_TRUE(Logged("nested deeper than 64 levels"));
 }
 
 }  // namespace

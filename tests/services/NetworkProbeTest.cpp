@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "LocalHttpServer.h"
@@ -54,6 +57,56 @@ TEST(NetworkProbe, StoppingAHangingRequestReturnsWithOff) {
   auto second = std::make_unique<NetworkProbe>(silent.Url());
   second->Start();
   second.reset();
+}
+
+// A name server that swallows queries: the lookup blocks until the test
+// lets it go (or, should Stop wait for it after all, until a deadline, so
+// the failure shows as a test failure rather than a hung run).
+struct SwallowedLookup {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool entered = false;
+  bool released = false;
+  bool gaveUp = false;
+
+  void Hang() {
+    std::unique_lock<std::mutex> lock(mutex);
+    entered = true;
+    changed.notify_all();
+    gaveUp = !changed.wait_for(lock, 20s, [this] { return released; });
+  }
+  void AwaitEntered() {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [this] { return entered; });
+  }
+  void Release() {
+    std::lock_guard<std::mutex> lock(mutex);
+    released = true;
+    changed.notify_all();
+  }
+  bool GaveUp() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return gaveUp;
+  }
+};
+
+TEST(NetworkProbe, QuittingNeverWaitsForANameLookupThatHangs) {
+  for (const bool destroy : {false, true}) {
+    const auto lookup = std::make_shared<SwallowedLookup>();
+    auto probe = std::make_unique<NetworkProbe>("http://probe.invalid/");
+    probe->SetResolverStartHook([lookup] { lookup->Hang(); });
+    probe->Start();
+    lookup->AwaitEntered();
+    if (destroy) {
+      probe.reset();
+    } else {
+      probe->Stop();
+      EXPECT_EQ(probe->Outcome(), std::optional<bool>(false));
+      EXPECT_EQ(probe->Detail(), "") << "a stopped probe gives no reason";
+    }
+    EXPECT_FALSE(lookup->GaveUp()) << "stopping waited for the lookup to end";
+    lookup->Release();  // the worker, left alone, ends on its own
+  }
 }
 
 TEST(NetworkProbe, OnlyWebAddressesAreAsked) {

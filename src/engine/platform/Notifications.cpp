@@ -10,6 +10,7 @@
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/DataReadOnly.h"
 #include "engine/prefs/FileSystem.h"
+#include "engine/base/JsonText.h"
 
 namespace engine {
 namespace {
@@ -103,8 +104,10 @@ std::string DesktopNotifications::ToRecord(const std::vector<LocalNotification>&
 }
 
 bool DesktopNotifications::FromRecord(const std::string& text, std::vector<LocalNotification>& pending) {
-  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  if (!document.is_object() || !document.contains("reminders") || !document["reminders"].is_array()) return false;
+  const JsonText parsed = ParseJsonText(text);
+  const nlohmann::json& document = parsed.value;
+  if (!parsed.ok || !document.is_object() || !document.contains("reminders") || !document["reminders"].is_array())
+    return false;
   std::vector<LocalNotification> read;
   for (const auto& entry : document["reminders"]) {
     LocalNotification n;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/DataReadOnly.h"
+#include "engine/prefs/FileSystem.h"
 
 namespace engine {
 namespace {
@@ -32,8 +34,12 @@ long ReadHolder(int fd) {
   return end != text && pid > 0 ? pid : 0;
 }
 
-// For the message a second copy shows; nothing depends on it.
+// For the message a second copy shows; nothing depends on it. Only a plain
+// file with no other name is emptied for it: a hard link planted as the
+// lock would otherwise truncate the file it shares.
 void WriteHolder(int fd) {
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) return;
   const std::string text = std::to_string(::getpid()) + "\n";
   if (::ftruncate(fd, 0) != 0) return;
   if (::pwrite(fd, text.data(), text.size(), 0) < 0) return;
@@ -57,15 +63,18 @@ int RemoveDeadWritersTemporaries(const std::string& folder) {
 DataFolderLock::DataFolderLock(const std::string& folder) {
   const std::string path = WithSlash(folder) + ".lock";
   bool writable = true;
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // O_NOFOLLOW: a link planted as the lock must not have the game create or
+  // write the file it points to.
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPlayerFileMode);
   if (fd_ < 0 && (errno == EACCES || errno == EROFS)) {
     // Someone else's lock file, or a read-only disk: a lock on a
     // read-only descriptor still counts.
     writable = false;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   }
   if (fd_ < 0) {
-    error_ = "cannot open " + path + ": " + std::strerror(errno);
+    error_ = errno == ELOOP ? path + " is a symbolic link, which the game does not follow; remove it"
+                            : "cannot open " + path + ": " + std::strerror(errno);
     return;
   }
   int result;

@@ -32,10 +32,14 @@ bool Hits(const std::set<std::string>& faults, const std::string& path) {
 class PosixFileSystem final : public FileSystem {
  public:
   ReadStatus Read(const std::string& path, std::string& contents, std::string& error) override {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // No file of the data folder is reached through a link: one planted
+    // there would have the game read, and later replace, a file elsewhere.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
       if (errno == ENOENT) return ReadStatus::NotFound;
-      error = Describe("cannot open", path);
+      error = errno == ELOOP
+                  ? path + " is a symbolic link, which the game does not follow; put the file itself in its place"
+                  : Describe("cannot open", path);
       return ReadStatus::Failed;
     }
     contents.clear();
@@ -57,8 +61,9 @@ class PosixFileSystem final : public FileSystem {
 
   CreateStatus CreateSynced(const std::string& path, const std::string& contents, std::string& error) override {
     // O_EXCL: two writers never share one file, and a name that is taken
-    // (another writer's temporary) is never truncated.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // (another writer's temporary, or a link) is never truncated. The
+    // player's files are theirs alone: readable by no other user.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPlayerFileMode);
     if (fd < 0) {
       if (errno == EEXIST) return CreateStatus::Exists;
       error = Describe("cannot create", path);

@@ -10,12 +10,18 @@
 namespace engine {
 
 enum class ReadStatus { Ok, NotFound, Failed };
+
+// Modes of what the game creates in the data folder, as SDL makes its own
+// per-user folder: private to the player whichever folder was chosen.
+inline constexpr unsigned kPlayerFileMode = 0600;
+inline constexpr unsigned kPlayerFolderMode = 0700;
 enum class CreateStatus { Ok, Exists, Failed };
 
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // Whole-file read. On Failed, error says why.
+  // Whole-file read; a symbolic link is not followed (Failed). On Failed,
+  // error says why.
   virtual ReadStatus Read(const std::string& path, std::string& contents, std::string& error) = 0;
   // Creates `path`, which must not exist yet, writes everything and flushes
   // it to the disk. Exists: something else holds that name and was left as

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/DataReadOnly.h"
@@ -35,6 +36,7 @@ void Preferences::Load() {
   ParsedPrefs parsed = ParsePrefs(text);
   if (parsed.ok) {
     entries_ = std::move(parsed.entries);
+    if (!parsed.repeatedKeys.empty()) KeepRepairedCopy(text, parsed.repeatedKeys);
     return;
   }
   setAsidePath_ = SetAsideUnreadable(*fileSystem_, path_, error);
@@ -46,6 +48,24 @@ void Preferences::Load() {
   }
   LogWarning("preferences: " + path_ + " cannot be read (" + parsed.error + "); kept as " + setAsidePath_ +
              ", starting with no preferences");
+}
+
+void Preferences::KeepRepairedCopy(const std::string& text, const std::vector<std::string>& repeatedKeys) {
+  const std::string what = DescribeRepeatedKeys(repeatedKeys);
+  std::string error;
+  std::string copy = DataReadOnly() ? std::string() : FreeStampedName(*fileSystem_, path_, "repaired");
+  if (!copy.empty() && !WriteFileAtomically(*fileSystem_, copy, text, error)) copy.clear();
+  if (DataReadOnly()) error = DataReadOnlyReason();
+  if (copy.empty()) {
+    // Rewriting would lose the values that were not taken; the file stays
+    // as it is until a copy can be kept.
+    writable_ = false;
+    LogError("preferences: " + path_ + " has " + what + "; no copy of it can be kept (" + error +
+             "), so changes are kept in memory only until the next start");
+    return;
+  }
+  repairedCopyPath_ = copy;
+  LogWarning("preferences: " + path_ + " has " + what + "; the file as it was is kept as " + copy);
 }
 
 bool Preferences::HasKey(const std::string& key) const { return entries_.contains(key); }

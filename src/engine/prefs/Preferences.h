@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/FileSystem.h"
 
@@ -22,7 +23,9 @@ class Preferences {
   // Loads `path` now (missing: empty store). A file that was read but holds
   // no preferences is moved aside as "<path>.corrupt-<time>" and the store
   // starts empty. A file that cannot be opened or read at all is left
-  // untouched: the store starts empty and writes nothing this run.
+  // untouched: the store starts empty and writes nothing this run. A key
+  // written twice keeps its first value, and the file as it was is copied
+  // to "<path>.repaired-<time>" first (no copy: nothing is written this run).
   // fileSystem is not owned; null means the real one.
   explicit Preferences(std::string path, FileSystem* fileSystem = nullptr);
 
@@ -51,16 +54,21 @@ class Preferences {
   bool HasUnsavedChanges() const { return unsaved_; }
   // The name an unreadable file was moved to when loading, or "".
   const std::string& SetAsidePath() const { return setAsidePath_; }
+  // Where a copy of a file with repeated keys was kept when loading (only
+  // the first value of each key was taken), or "".
+  const std::string& RepairedCopyPath() const { return repairedCopyPath_; }
   const nlohmann::json& Entries() const { return entries_; }
 
  private:
   void Load();
+  void KeepRepairedCopy(const std::string& text, const std::vector<std::string>& repeatedKeys);
   bool Store();
 
   std::string path_;
   FileSystem* fileSystem_ = nullptr;
   nlohmann::json entries_ = nlohmann::json::object();
   std::string setAsidePath_;
+  std::string repairedCopyPath_;
   bool unsaved_ = false;
   // False when the file could not be read, or was unreadable and could not
   // be moved aside: writing would replace it, so changes stay in memory for

@@ -1,20 +1,24 @@
 #include "engine/prefs/PrefsFormat.h"
 
+#include "engine/base/JsonText.h"
+
 namespace engine {
 
 ParsedPrefs ParsePrefs(const std::string& text) {
   ParsedPrefs parsed;
-  nlohmann::json document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded()) {
-    parsed.error = "not valid JSON";
+  JsonText read = ParseJsonText(text);
+  if (!read.ok) {
+    parsed.error = read.error;
     return parsed;
   }
+  nlohmann::json& document = read.value;
   if (!document.is_object()) {
     parsed.error = std::string("expected an object of entries, found ") + document.type_name();
     return parsed;
   }
   parsed.ok = true;
   parsed.entries = std::move(document);
+  parsed.repeatedKeys = std::move(read.repeatedKeys);
   return parsed;
 }
 

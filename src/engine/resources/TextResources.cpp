@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/JsonText.h"
 
 namespace engine {
 namespace {
@@ -45,14 +46,14 @@ std::optional<nlohmann::json> TextResources::LoadJson(const std::string& path) c
 
 std::optional<nlohmann::json> TextResources::ParseJson(std::string_view text, const std::string& name) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  // Not only parse errors: a number too large for a double is an
-  // out_of_range exception, and every exception here must become a log line.
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& error) {
-    LogWarning("Text resource \"" + name + "\" is not valid JSON: " + error.what());
+  JsonText parsed = ParseJsonText(text);
+  if (!parsed.ok) {
+    LogWarning("Text resource \"" + name + "\" is " + parsed.error);
     return std::nullopt;
   }
+  if (!parsed.repeatedKeys.empty())
+    LogWarning("Text resource \"" + name + "\" has " + DescribeRepeatedKeys(parsed.repeatedKeys));
+  return std::move(parsed.value);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/tween/AnimationCurve.h"
+#include "engine/base/JsonText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,12 +121,12 @@ bool AnimationCurve::FromJson(const nlohmann::json& json, AnimationCurve& out, s
 }
 
 bool AnimationCurve::FromJsonText(const std::string& text, AnimationCurve& out, std::string& error) {
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) {
-    error = "the curve is not valid JSON";
+  const JsonText parsed = ParseJsonText(text);
+  if (!parsed.ok) {
+    error = "the curve is " + parsed.error;
     return false;
   }
-  return FromJson(json, out, error);
+  return FromJson(parsed.value, out, error);
 }
 
 }  // namespace engine

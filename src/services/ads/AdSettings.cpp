@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/resources/AssetPaths.h"
 #include "engine/resources/TextResources.h"
+#include "engine/base/JsonText.h"
 
 namespace {
 
@@ -33,9 +34,11 @@ AdSettings AdSettings::Load(const std::string& assetsDirectory) {
 
 AdSettings AdSettings::Parse(const std::string& text, const std::string& name) {
   AdSettings settings;
-  const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    engine::LogWarning("ads: " + name + " is not a JSON object; no reward videos");
+  const engine::JsonText parsed = engine::ParseJsonText(text);
+  const nlohmann::json& document = parsed.value;
+  if (!parsed.ok || !document.is_object()) {
+    engine::LogWarning("ads: " + name + (parsed.ok ? " is not a JSON object" : " is " + parsed.error) +
+                       "; no reward videos");
     return settings;
   }
   if (const auto domain = document.find("publisherDomain"); domain != document.end() && domain->is_string())
@@ -55,9 +58,10 @@ AdSettings AdSettings::Parse(const std::string& text, const std::string& name) {
 
 std::vector<AdPlacement> AdSettings::RewardedPlacements(const std::string& localConfig, std::string& error) {
   std::vector<AdPlacement> placements;
-  const nlohmann::json document = nlohmann::json::parse(localConfig, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    error = "the configuration is not a JSON object";
+  const engine::JsonText parsed = engine::ParseJsonText(localConfig);
+  const nlohmann::json& document = parsed.value;
+  if (!parsed.ok || !document.is_object()) {
+    error = parsed.ok ? "the configuration is not a JSON object" : "the configuration is " + parsed.error;
     return placements;
   }
   const nlohmann::json* rewarded = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -66,6 +67,35 @@ TEST(DataDirectory, OverrideThenEnvironmentThenPerUserFolder) {
   SetLogSink(previous);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("--data-dir"), std::string::npos) << errors[0];
+  std::filesystem::remove_all(root);
+}
+
+// Whichever way the folder was chosen, what the game makes of it is the
+// player's alone, as SDL's own per-user folder is.
+TEST(DataDirectory, FoldersItMakesArePrivateAndAnEmptyXdgDataHomeCountsAsUnset) {
+  const auto root = std::filesystem::temp_directory_path() / ("carrom-datamode-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  const mode_t previous = ::umask(022);
+  ScopedEnv env("CARROM_DATA_DIR", (root / "env" / "nested").c_str());
+  EXPECT_EQ(DataDirectory((root / "flag" / "deeper").string()), (root / "flag" / "deeper").string() + "/");
+  EXPECT_EQ(DataDirectory(), (root / "env" / "nested").string() + "/");
+  {
+    ScopedEnv unset("CARROM_DATA_DIR", nullptr);
+    ScopedEnv home("HOME", (root / "home").c_str());
+    std::filesystem::create_directories(root / "home");
+    for (const char* dataHome : {"", "relative/share"}) {
+      ScopedEnv xdg("XDG_DATA_HOME", dataHome);
+      EXPECT_EQ(DataDirectory(), (root / "home" / ".local" / "share" / "Carrom" / "Carrom").string() + "/")
+          << "XDG_DATA_HOME=\"" << dataHome << "\"";
+    }
+  }
+  ::umask(previous);
+  for (const auto& made : {root / "flag", root / "flag" / "deeper", root / "env", root / "env" / "nested",
+                           root / "home" / ".local", root / "home" / ".local" / "share" / "Carrom" / "Carrom"}) {
+    EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all) << made;
+  }
+  EXPECT_FALSE(std::filesystem::exists("relative/share")) << "a relative XDG_DATA_HOME is not used";
   std::filesystem::remove_all(root);
 }
 

@@ -2,6 +2,7 @@
 // folder reads it and writes nothing.
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,6 +141,58 @@ TEST_F(DataFolderTest, FolderThatCannotBeLockedIsSaidAndStaysWritable) {
   EXPECT_FALSE(DataReadOnly());
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_NE(logged[0].find("cannot open " + folder + "/absent/.lock"), std::string::npos) << logged[0];
+}
+
+// What a link or a second name planted in the data folder points at is
+// never created, emptied or written by the game.
+TEST_F(DataFolderTest, LinksInTheDataFolderAreNotFollowed) {
+  const std::string victim = folder + "/victim.txt";
+  const std::string absent = folder + "/absent.txt";
+  WriteAll(victim, "the player's own notes\n");
+  const std::string lockPath = folder + "/.lock";
+
+  for (const std::string& target : {victim, absent}) {
+    ASSERT_EQ(::symlink(target.c_str(), lockPath.c_str()), 0);
+    logged.clear();
+    const DataFolderLock lock = ClaimDataFolder(folder);
+    EXPECT_EQ(lock.GetState(), DataFolderLock::State::Unavailable) << target;
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find(".lock is a symbolic link"), std::string::npos) << logged[0];
+    ::unlink(lockPath.c_str());
+  }
+  // A hard link shares the file itself: the lock may use it, but not empty it.
+  ASSERT_EQ(::link(victim.c_str(), lockPath.c_str()), 0);
+  EXPECT_TRUE(ClaimDataFolder(folder).Held());
+  ::unlink(lockPath.c_str());
+
+  // Preferences behind a link are neither read nor replaced.
+  ASSERT_EQ(::symlink(victim.c_str(), path.c_str()), 0);
+  logged.clear();
+  Preferences prefs(path);
+  EXPECT_TRUE(prefs.Entries().empty());
+  EXPECT_FALSE(prefs.SetInt("FirstEnterGame", 1));
+  ASSERT_FALSE(logged.empty());
+  EXPECT_NE(logged[0].find("is a symbolic link"), std::string::npos) << logged[0];
+
+  EXPECT_EQ(ReadAll(victim), "the player's own notes\n");
+  EXPECT_FALSE(std::filesystem::exists(absent));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+}
+
+TEST_F(DataFolderTest, FilesTheGameCreatesAreReadableByThePlayerAlone) {
+  const mode_t previous = ::umask(022);
+  const DataFolderLock lock = ClaimDataFolder(folder);
+  ASSERT_TRUE(lock.Held());
+  ASSERT_TRUE(Preferences(path).SetInt("FirstEnterGame", 1));
+  std::string error;
+  const std::string copy = FreeStampedName(RealFileSystem(), path, "repaired");
+  ASSERT_TRUE(WriteFileAtomically(RealFileSystem(), copy, "{}", error)) << error;
+  ::umask(previous);
+  for (const std::string& file : {folder + "/.lock", path, copy}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << file;
+  }
 }
 
 }  // namespace

@@ -31,18 +31,20 @@ class PrefsRecoveryTest : public PrefsTest {
 };
 
 TEST_F(PrefsRecoveryTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
-  const char* bad[] = {"{\"Language\": 19", "[1, 2]", "\"just text\"", "", "\xff\xfe{}", "null",
-                       "{\"Language\": 19, \"huge\": 1e999}"};
+  // The last parses as JSON, but saving it again would overflow the stack.
+  const std::string bad[] = {"{\"Language\": 19", "[1, 2]", "\"just text\"", "", "\xff\xfe{}", "null",
+                             "{\"Language\": 19, \"huge\": 1e999}",
+                             "{\"Language\": 19, \"x\": " + std::string(60000, '[') + std::string(60000, ']') + "}"};
   int copies = 0;
-  for (const char* text : bad) {
+  for (const std::string& text : bad) {
     WriteAll(path, text);
     logged.clear();
     Preferences prefs(path);
-    EXPECT_TRUE(prefs.Entries().empty()) << text;
+    EXPECT_TRUE(prefs.Entries().empty()) << text.substr(0, 40);
     ++copies;
     const std::string expected =
         folder + "/prefs.json.corrupt-20260305-142201" + (copies == 1 ? "" : "-" + std::to_string(copies));
-    EXPECT_EQ(prefs.SetAsidePath(), expected) << text;
+    EXPECT_EQ(prefs.SetAsidePath(), expected) << text.substr(0, 40);
     EXPECT_EQ(ReadAll(expected), text) << "the copy holds the original bytes";
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("kept as " + expected), std::string::npos) << logged[0];
@@ -51,6 +53,42 @@ TEST_F(PrefsRecoveryTest, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
     EXPECT_EQ(Preferences(path).GetInt("FirstEnterGame"), 1);
   }
   EXPECT_EQ(FilesInFolder().size(), std::size(bad) + 1);
+}
+
+TEST_F(PrefsRecoveryTest, ARepeatedKeyKeepsTheFirstValueAndACopyOfTheFile) {
+  // The tail a damaged write could leave: the game's own value comes first.
+  const std::string text = R"({"Language": 19, "ChestDataSaveKey": "{\"chests\":[]}", "Language": 2})";
+  WriteAll(path, text);
+  Preferences prefs(path);
+  EXPECT_EQ(prefs.GetInt("Language"), 19);
+  EXPECT_TRUE(prefs.SetAsidePath().empty());
+  const std::string copy = folder + "/prefs.json.repaired-20260305-142201";
+  EXPECT_EQ(prefs.RepairedCopyPath(), copy);
+  EXPECT_EQ(ReadAll(copy), text) << "the copy holds the file byte for byte";
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("repeated key \"Language\" 2 times; the first value is kept"), std::string::npos)
+      << logged[0];
+  EXPECT_NE(logged[0].find("kept as " + copy), std::string::npos) << logged[0];
+
+  EXPECT_TRUE(prefs.SetInt("FirstEnterGame", 1));
+  Preferences again(path);
+  EXPECT_EQ(again.GetInt("Language"), 19);
+  EXPECT_TRUE(again.RepairedCopyPath().empty()) << "the rewritten file reads clean";
+  EXPECT_EQ(ReadAll(copy), text);
+}
+
+TEST_F(PrefsRecoveryTest, WithoutACopyAFileWithARepeatedKeyIsNeverOverwritten) {
+  MemoryFileSystem disk;
+  const std::string text = R"({"Language": 19, "Language": 2})";
+  disk.files["/data/prefs.json"] = text;
+  disk.failWrites.insert("/data/prefs.json.repaired*");
+  Preferences prefs("/data/prefs.json", &disk);
+  EXPECT_EQ(prefs.GetInt("Language"), 19);
+  EXPECT_TRUE(prefs.RepairedCopyPath().empty());
+  EXPECT_FALSE(prefs.SetInt("Language", 3));
+  EXPECT_EQ(prefs.GetInt("Language"), 3) << "the change is kept in memory";
+  EXPECT_EQ(disk.files.at("/data/prefs.json"), text);
+  EXPECT_EQ(disk.files.size(), 1u);
 }
 
 TEST_F(PrefsRecoveryTest, CrashBeforeRenameLeavesThePreviousFileLoadable) {
