@@ -1,6 +1,7 @@
 #include "coach/Coach.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <mutex>
 #include <thread>
 
@@ -27,9 +28,10 @@ constexpr const char* kPocketKeys[] = {"top-left", "top-right", "bottom-right", 
 // the best few: a pattern search over aim and power around each, which
 // finds the cut that also drops a second piece, or the power that leaves
 // the next pot open. Each move must score strictly better; the steps halve
-// when no neighbour does, and a leader is done after kHalvings halvings
-// (or kRefineTries shots), so the search ends early once nothing improves.
-constexpr int kLeaders = 8;
+// when no neighbour does, kHalvings times, and a leader is done when the
+// finest steps find nothing better either (or after kRefineTries shots), so
+// the search ends early once nothing improves.
+constexpr std::size_t kLeaders = 8;
 constexpr float kAimStep = 0.012f;   // radians: about 0.1 across the board's width
 constexpr float kPowerStep = 0.1f;
 constexpr int kHalvings = 2;
