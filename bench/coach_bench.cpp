@@ -1,5 +1,6 @@
 // The shot coach: one candidate shot to rest (and to its settled outcome)
-// on a full board, and one whole decision on a full and a sparse board.
+// on a full board, and one whole decision (refinement included) on a full and
+// a sparse board.
 
 #include <benchmark/benchmark.h>
 
@@ -59,7 +60,8 @@ void BM_CandidateMixFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_CandidateMixFullBoard)->Unit(benchmark::kMillisecond);
 
-// A whole decision: every candidate, no budget cut.
+// A whole decision, no budget cut: every candidate, then the refinement of
+// the best few until it finds nothing better.
 void Decision(benchmark::State& state, const CoachBoard& board) {
   CoachOptions options;
   options.budget = std::chrono::hours(1);

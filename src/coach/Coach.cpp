@@ -1,5 +1,7 @@
 #include "coach/Coach.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <mutex>
 #include <thread>
 
@@ -22,6 +24,24 @@ const char* PieceKey(BallType type) {
 
 constexpr const char* kPocketKeys[] = {"top-left", "top-right", "bottom-right", "bottom-left"};
 
+// Once every candidate has been tried, what is left of the budget goes to
+// the best few: a pattern search over aim and power around each, which
+// finds the cut that also drops a second piece, or the power that leaves
+// the next pot open. Each move must score strictly better; the steps halve
+// when no neighbour does, kHalvings times, and a leader is done when the
+// finest steps find nothing better either (or after kRefineTries shots), so
+// the search ends early once nothing improves.
+constexpr std::size_t kLeaders = 8;
+constexpr float kAimStep = 0.012f;   // radians: about 0.1 across the board's width
+constexpr float kPowerStep = 0.1f;
+constexpr int kHalvings = 2;
+constexpr int kRefineTries = 48;
+
+struct Tried {
+  CoachCandidate candidate;
+  float value;
+};
+
 CoachShot RunSearch(const CoachBoard& board, const CoachOptions& options, const std::atomic<bool>& cancelled) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + options.budget;
@@ -31,11 +51,13 @@ CoachShot RunSearch(const CoachBoard& board, const CoachOptions& options, const 
   const std::vector<CoachCandidate> candidates = CoachCandidates(board, options.seed);
   CoachVerdict bestVerdict;
   int bestPocket = CoachOutcome::kNoPocket;
-  for (const CoachCandidate& c : candidates) {
-    if (cancelled.load(std::memory_order_relaxed)) break;
+  const auto stop = [&] {
+    if (cancelled.load(std::memory_order_relaxed)) return true;
     // At least one shot is always tried, whatever the budget.
-    if (best.candidatesTried > 0 && Clock::now() >= deadline) break;
-    if (options.maxCandidates > 0 && best.candidatesTried >= options.maxCandidates) break;
+    if (best.candidatesTried > 0 && Clock::now() >= deadline) return true;
+    return options.maxCandidates > 0 && best.candidatesTried >= options.maxCandidates;
+  };
+  const auto play = [&](const CoachCandidate& c) {
     const engine::Vector2 force = c.direction * (ShotMath::kForceScale * c.power * board.strikerForce);
     const CoachOutcome& outcome = table.Play(c.strikerX, force);
     const CoachVerdict verdict = CoachJudge(board, outcome);
@@ -48,6 +70,45 @@ CoachShot RunSearch(const CoachBoard& board, const CoachOptions& options, const 
       bestVerdict = verdict;
       bestPocket = verdict.firstScored >= 0 ? outcome.pocket[static_cast<std::size_t>(verdict.firstScored)]
                                             : CoachOutcome::kNoPocket;
+    }
+    return verdict.value;
+  };
+
+  std::vector<Tried> leaders;  // best first
+  bool allTried = true;
+  for (const CoachCandidate& c : candidates) {
+    if (stop()) {
+      allTried = false;
+      break;
+    }
+    const Tried tried{c, play(c)};
+    const auto at = std::find_if(leaders.begin(), leaders.end(), [&](const Tried& l) { return tried.value > l.value; });
+    if (at != leaders.end() || leaders.size() < kLeaders) leaders.insert(at, tried);
+    if (leaders.size() > kLeaders) leaders.pop_back();
+  }
+  for (const Tried& leader : leaders) {
+    if (!allTried) break;
+    Tried at = leader;
+    float aim = kAimStep;
+    float power = kPowerStep;
+    int tries = 0;
+    for (int halvings = 0; halvings <= kHalvings && tries < kRefineTries && !stop();) {
+      bool moved = false;
+      for (const CoachCandidate& next : CoachNeighbours(at.candidate, aim, power)) {
+        if (stop() || tries >= kRefineTries) break;
+        ++tries;
+        const float value = play(next);
+        if (value > at.value) {
+          at = {next, value};
+          moved = true;
+          break;
+        }
+      }
+      if (!moved) {
+        aim *= 0.5f;
+        power *= 0.5f;
+        ++halvings;
+      }
     }
   }
   best.summaryArgs.clear();

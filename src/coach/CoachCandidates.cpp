@@ -98,3 +98,19 @@ std::vector<CoachCandidate> CoachCandidates(const CoachBoard& board, std::uint64
   }
   return out;
 }
+
+std::vector<CoachCandidate> CoachNeighbours(const CoachCandidate& around, float aimStep, float powerStep) {
+  std::vector<CoachCandidate> out;
+  out.reserve(4);
+  for (const float turn : {aimStep, -aimStep}) {
+    const float c = std::cos(turn);
+    const float s = std::sin(turn);
+    const engine::Vector2 d = around.direction;
+    out.push_back({around.strikerX, engine::Vector2{d.x * c - d.y * s, d.x * s + d.y * c}, around.power});
+  }
+  for (const float change : {powerStep, -powerStep}) {
+    const float power = std::clamp(around.power + change, 0.2f, 1.0f);
+    if (power != around.power) out.push_back({around.strikerX, around.direction, power});
+  }
+  return out;
+}

@@ -20,3 +20,8 @@ struct CoachCandidate {
 // seed: shifts the striker spots by part of their spacing, so that searches
 // with other seeds try other spots (the same seed, the same candidates).
 std::vector<CoachCandidate> CoachCandidates(const CoachBoard& board, std::uint64_t seed = 1);
+
+// The shots next to `around`, for refining a good one: its aim turned by
+// aimStep radians either way and its power moved by powerStep either way
+// (kept within 0.2..1), from the same striker spot.
+std::vector<CoachCandidate> CoachNeighbours(const CoachCandidate& around, float aimStep, float powerStep);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "coach/Coach.h"
+#include "coach/CoachCandidates.h"
 #include "coach/CoachRules.h"
 #include "coach/CoachTable.h"
 
@@ -98,6 +99,49 @@ TEST(CoachChoice, FreestyleScoresAnyPiece) {
   EXPECT_TRUE(Replay(board, shot, &outcome).keepsTurn);
   EXPECT_EQ(outcome.pocket[0], 1);  // top right
   EXPECT_EQ(shot.summaryArgs, (std::vector<std::string>{"black", "top-right"}));
+}
+
+// After the last candidate the search refines its best few by aim and
+// power. It ends by itself (an hour's budget, no count) within its bound,
+// never chooses worse than the candidates alone, and on the first two boards
+// finds a shot that scores more than any of them.
+TEST(CoachChoice, RefiningTheBestFewEndsByItselfAndNeverChoosesWorse) {
+  struct Case {
+    CoachBoard board;
+    bool improves;
+  };
+  const Case cases[] = {
+      {Board(Mode::Freestyle, {{BallType::White, {1.904f, 0.566f}},
+                               {BallType::Black, {3.5864f, 1.75192f}},
+                               {BallType::White, {-0.5296f, 3.22004f}}}),
+       true},
+      {Board(Mode::DiscPool, {{BallType::White, {-0.7208f, 0.19676f}},
+                              {BallType::Black, {-1.8552f, 1.5656f}},
+                              {BallType::White, {-2.464f, 2.64f}},
+                              {BallType::Black, {2.4848f, -1.848f}},
+                              {BallType::White, {-1.452f, 1.44252f}}}),
+       true},
+      {Board(Mode::Carrom, {{BallType::White, {2.6112f, -2.40356f}}, {BallType::Black, {-1.5664f, -1.15372f}}}),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.board.mode));
+    const int firstPass = static_cast<int>(CoachCandidates(c.board).size());
+    const CoachShot candidatesOnly = Coach::Decide(c.board, Fixed(firstPass));
+    ASSERT_EQ(candidatesOnly.candidatesTried, firstPass);
+    CoachOptions open;
+    open.budget = std::chrono::hours(1);
+    const CoachShot refined = Coach::Decide(c.board, open);
+    EXPECT_GT(refined.candidatesTried, firstPass);
+    EXPECT_LE(refined.candidatesTried, firstPass + 8 * 48);
+    if (c.improves) {
+      EXPECT_GT(refined.value, candidatesOnly.value + 50.0f);
+    } else {
+      EXPECT_EQ(refined.value, candidatesOnly.value);
+    }
+    // The value is the shot's own: played again, it judges the same.
+    EXPECT_FLOAT_EQ(Replay(c.board, refined).value, refined.value);
+  }
 }
 
 TEST(CoachWorker, FinishedSearchGivesItsShotOnce) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -168,6 +169,22 @@ TEST(SimShot, AStrikerOnAPieceStandsOnTheNearestFreeSpot) {
   EXPECT_EQ(cleared["striker"]["start"]["cleared"], nlohmann::json::array({3}));
   EXPECT_FALSE(cleared["striker"]["start"]["moved"]);
   EXPECT_EQ(cleared["pieces"][2]["y"], 0.0);
+}
+
+// Breaks in each rule set, pots, a cut and a cushion shot, with the outcome
+// each gave before Box2D's step profiler was silenced: the physics must not
+// have changed by a single rounded digit. A change that moves these on
+// purpose records them again from carrom-sim shot.
+TEST(SimShot, RecordedShotsPlayOutAsRecorded) {
+  std::ifstream file(CARROM_RECORDED_SHOTS);
+  ASSERT_TRUE(file) << CARROM_RECORDED_SHOTS;
+  const nlohmann::json recorded = nlohmann::json::parse(file);
+  ASSERT_GE(recorded.size(), 7u);
+  for (const nlohmann::json& shot : recorded) {
+    const auto args = shot["args"].get<std::vector<std::string>>();
+    SCOPED_TRACE(shot["args"].dump());
+    EXPECT_EQ(Shot(args), shot["result"]);
+  }
 }
 
 }  // namespace
