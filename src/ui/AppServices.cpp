@@ -1,5 +1,6 @@
 #include "ui/AppServices.h"
 
+#include "core/EventManager.h"
 #include "core/LanguageService.h"
 #include "core/LanguageText.h"
 #include "data/AnalyticsManager.h"
@@ -11,6 +12,7 @@
 #include "services/SoundManager.h"
 #include "services/ads/AdManager.h"
 #include "engine/node/SceneTree.h"
+#include "game/TableEvents.h"
 #include "game/hud/GameTip.h"
 #include "ui/ads/RewardVideoCard.h"
 
@@ -38,16 +40,18 @@ int CurrentLanguage() { return LanguageService::CurrentLanguage(); }
 
 void SetLanguage(int language) { LanguageService::SetCurrentLanguage(language); }
 
-void SendSupportMail() {
-  if (ApplicationManager* app = ApplicationManager::Instance()) app->Send();
+bool SendSupportMail() {
+  ApplicationManager* app = ApplicationManager::Instance();
+  return app != nullptr && app->Send();
 }
 
 void OpenStorePage() {
   if (ApplicationManager* app = ApplicationManager::Instance()) app->JumpToGoogle();
 }
 
-void OpenPrivacyPage() {
-  if (ApplicationManager* app = ApplicationManager::Instance()) app->PrivacyPolicy();
+bool OpenPrivacyPage() {
+  ApplicationManager* app = ApplicationManager::Instance();
+  return app != nullptr && app->PrivacyPolicy();
 }
 
 bool TakeRatingTurn() { return RatePrompt::Open(); }
@@ -79,6 +83,11 @@ void EnsureTip() {
 }
 
 }  // namespace
+
+void ShowTip(const std::string& text) {
+  EnsureTip();
+  EventManager::TriggerEvent(table_events::kGameTip, text);
+}
 
 int AskRewardVideo(RewardType purpose) {
   // A reward earned by the video before is paid to its own ticket first.

@@ -91,7 +91,6 @@ PledgePanel& PledgePanel::Build(Node& parent) {
 
 void PledgePanel::Connect() {
   EventManager::StartListening(ScreenMask::kScreenClick, EventCallback<bool>(this, &PledgePanel::OnScreenClick));
-  EventManager::StartListening("CoinJump", EventCallback<>(this, &PledgePanel::OnJump));
   EventManager::StartListening("GemJump", EventCallback<>(this, &PledgePanel::OnJump));
   EventManager::StartListening("LanguageChange", EventCallback<>(this, &PledgePanel::OnLanguageChange));
   backRt->GetComponent<engine::Button>()->onClick.AddListener([this] {
@@ -118,7 +117,6 @@ void PledgePanel::Connect() {
 
 void PledgePanel::OnDestroy() {
   EventManager::StopListening(ScreenMask::kScreenClick, EventCallback<bool>(this, &PledgePanel::OnScreenClick));
-  EventManager::StopListening("CoinJump", EventCallback<>(this, &PledgePanel::OnJump));
   EventManager::StopListening("GemJump", EventCallback<>(this, &PledgePanel::OnJump));
   EventManager::StopListening("LanguageChange", EventCallback<>(this, &PledgePanel::OnLanguageChange));
   KillSlides();
@@ -199,6 +197,13 @@ void PledgePanel::OnScreenClick(bool shown) {
     item->GetNode().ClearSortingOrder();
     if (!item->ShowsFront() || item == &selected) item->OnBackClick();
   }
+}
+
+bool PledgePanel::TurnCardsBack() {
+  bool turned = false;
+  for (const MatchItem* item : matchItems) turned = turned || !item->ShowsFront();
+  if (turned) EventManager::TriggerEvent(ScreenMask::kScreenClick, false);
+  return turned;
 }
 
 void PledgePanel::OnJump() { Hide(); }

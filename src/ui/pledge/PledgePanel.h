@@ -50,7 +50,13 @@ class PledgePanel : public engine::Behaviour {
   // The tier marked as recommended when the list was last shown.
   int RecommendedTier() const { return recommended_; }
 
+  // Turns every card showing its rules back to its front, as a tap beside
+  // it does; false when every card already shows its front.
+  bool TurnCardsBack();
+
   void OnScreenClick(bool shown);
+  // The gem shortcut leads to the store page; the coin shortcut's ladder
+  // opens over the list, which stays.
   void OnJump();
   void OnLanguageChange();
 

@@ -6,6 +6,7 @@
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "engine/node/Text.h"
+#include "services/AppSettings.h"
 #include "ui/AppServices.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popups/LanguagePanel.h"
@@ -115,14 +116,23 @@ void SettingHomePopup::OnNotificationClick() {
 
 void SettingHomePopup::OnLanguageClick() { languagePanel->OnFieldClick(); }
 
+// The mail program and the browser open outside the game, often behind
+// it or not at all, so the screen says which happened; a failure names
+// the address, so the player can still reach it by hand.
 void SettingHomePopup::OnSupportClick() {
   app_services::PlayUiClick(0);
-  app_services::SendSupportMail();
+  if (app_services::SendSupportMail())
+    app_services::ShowTip(app_services::Text("SupportOpened"));
+  else
+    app_services::ShowTip(app_services::Text("SupportFailed", {AppSettings::Current().supportMail}));
 }
 
 void SettingHomePopup::OnPrivacyPolicyClick() {
   app_services::PlayUiClick(0);
-  app_services::OpenPrivacyPage();
+  if (app_services::OpenPrivacyPage())
+    app_services::ShowTip(app_services::Text("PrivacyOpened"));
+  else
+    app_services::ShowTip(app_services::Text("PrivacyFailed", {AppSettings::Current().privacyPage}));
 }
 
 void SettingHomePopup::OnTutorialClick() {

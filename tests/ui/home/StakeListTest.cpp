@@ -92,10 +92,10 @@ TEST_F(StakeList, CardsNameTheModeTheirPiecesAndTheirFees) {
   EXPECT_EQ(At("Canvas/PledgePanel/Top/Header/Title").GetComponent<engine::Text>()->String(), "Carrom");
   EXPECT_EQ(At(Card(1) + "Front/Rule").GetComponent<engine::Text>()->String(), "Rules: 6 Pieces Carrom");
   EXPECT_EQ(At(Card(2) + "Front/Rule").GetComponent<engine::Text>()->String(), "Rules: 9 Pieces Carrom");
-  EXPECT_EQ(At(Card(3) + "Front/Fee").GetComponent<engine::Text>()->String(), "Entry Fee:2.5K");
-  EXPECT_EQ(At(Card(11) + "Front/Prize").GetComponent<engine::Text>()->String(), "Prize:2M");
+  EXPECT_EQ(At(Card(3) + "Front/Fee").GetComponent<engine::Text>()->String(), "Entry Fee: 2.5K");
+  EXPECT_EQ(At(Card(11) + "Front/Prize").GetComponent<engine::Text>()->String(), "Prize: 2M");
   const std::string players = At(Card(0) + "Front/Players").GetComponent<engine::Text>()->String();
-  EXPECT_EQ(players.rfind("Players Online:", 0), 0u) << players;
+  EXPECT_EQ(players.rfind("Players Online: ", 0), 0u) << players;
 }
 
 TEST_F(StakeList, TheArrowsStepAndHideAtTheEnds) {
@@ -157,7 +157,7 @@ TEST_F(StakeList, AStakeWithoutTheCoinsOpensTheShortageAndTakesNothing) {
   EXPECT_TRUE(panel().IsShown()) << "back on the list";
 }
 
-TEST_F(StakeList, ACardTurnsToItsRulesAndBackOnATapBesideIt) {
+TEST_F(StakeList, ACardTurnsToItsRulesAndBackOnATapBesideItOrTheBackKey) {
   OpenWithCoins(100);
   Click(Card(0) + "Front/Info");
   RunFor(0.7);
@@ -180,6 +180,17 @@ TEST_F(StakeList, ACardTurnsToItsRulesAndBackOnATapBesideIt) {
   Click(Card(0) + "Front/Info");
   RunFor(0.7);
   EXPECT_TRUE(Shown(Card(0) + "Back"));
+
+  // The back key turns the card back and leaves the list open; a second
+  // press leaves the list.
+  Back();
+  RunFor(0.7);
+  EXPECT_TRUE(Shown(Card(0) + "Front"));
+  EXPECT_FALSE(Shown("Canvas/PledgePanel/ScreenMask"));
+  EXPECT_TRUE(panel().IsShown());
+  Back();
+  RunFor(0.7);
+  EXPECT_FALSE(panel().IsShown());
 }
 
 }  // namespace

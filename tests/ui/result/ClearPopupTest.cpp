@@ -195,7 +195,7 @@ TEST_F(Result, ADeclineOrAWithdrawalLeavesTheRematchButtonDead) {
     WaitForTheAnswer();
     RunFor(c.waitAfterAnswer);
     EXPECT_EQ(popup()->aiOneMore, -1);
-    EXPECT_EQ(Bubble("OpponentPortrait"), "Sorry, Can't play right now!");
+    EXPECT_EQ(Bubble("OpponentPortrait"), "Sorry, can't play right now!");
     EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/OpponentPortrait/OpponentMask")->ActiveSelf());
     EXPECT_FALSE(popup()->RematchUsable());
     Rematch();

@@ -452,7 +452,7 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
       {"the shortage popup's fee", {"Entry fee: {0} coins"}, Showing("Canvas/Popups/CoinNotEnough/Need"), "250K"},
       {"the shortage popup's hint", {"Watch a video for 500 free coins."}, Showing("Canvas/Popups/CoinNotEnough/Hint")},
       {"the shortage popup's video", {"+{0}"}, Showing("Canvas/Popups/CoinNotEnough/Watch/Label"), "500"},
-      {"the shortage popup's buttons", {"Store", "OK"}, Showing("Canvas/Popups/CoinNotEnough/Store/Label")},
+      {"the shortage popup's buttons", {"Free Coins", "OK"}, Showing("Canvas/Popups/CoinNotEnough/FreeCoins/Label")},
       {"the free-coin popup's title", {"Free Coins"}, Showing("Canvas/Popups/FreeCoin/Title")},
       {"the gift's line", {"A free gift every 5 hours"}, Showing("Canvas/Popups/FreeCoin/Slot0/Caption")},
       {"a video's line", {"Video {0} of {1}"}, Showing("Canvas/Popups/FreeCoin/Slot3/Caption"), "4"},
