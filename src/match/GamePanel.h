@@ -55,6 +55,11 @@ class GamePanel : public GamePanelBase {
   void OnGameOver(bool win);
   void OnSendMsg(RoleType role, std::string msg) override;
 
+  // The side panels, the pot, the notice, the tip, the slider and the
+  // buttons over the board: the result screen hides them, since its clear
+  // backdrop would let them show through; only the board stays behind it.
+  void ShowHud(bool shown);
+
  protected:
   void Awake() override;
   void Start() override;

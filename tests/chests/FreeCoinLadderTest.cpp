@@ -99,7 +99,7 @@ TEST_F(FreeCoinLadderTest, TheVideosComeBackAtMidnightAfterTheLastOne) {
   EXPECT_EQ(States().substr(1), "TTTT");
   At({2026, 3, 6, 0, 0, 0});
   EXPECT_EQ(States().substr(1), "Asss") << "slot 1 first";
-  EXPECT_EQ(ladder().BadgeCount(), 1) << "the gift still counts down";
+  EXPECT_EQ(ladder().BadgeCount(), 2) << "the gift, never taken, and the first video";
   EXPECT_TRUE(ladder().Collect(1));
   EXPECT_EQ(Reloaded().Config().oneday, CDate(7, 3, 2026));
 }

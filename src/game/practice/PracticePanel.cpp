@@ -84,7 +84,7 @@ PracticePanel& PracticePanel::Build(Node& canvas) {
   Notify& notify = Notify::Build(canvas);
   notify.GetNode().SetLocalPosition({0, kBoardY * kUnit});
   GameTip& tip = GameTip::Build(canvas);
-  tip.GetNode().SetLocalPosition({0, 220});
+  tip.GetNode().SetLocalPosition({0, table_screen::kTipY});
 
   PracticePanel& panel = canvas.AddChild("PracticePanel").AddComponent<PracticePanel>();
   panel.board = &board;

@@ -78,7 +78,7 @@ TEST_F(FreeRewardsOnAClock, MidnightWithTheGiftCountingBringsTheVideosBackInTheP
   EXPECT_FALSE(Shown(std::string(kLadder) + "Slot1/Collected"));
   EXPECT_FALSE(Shaded(1));
   EXPECT_TRUE(Shaded(2) && Shaded(3) && Shaded(4));
-  EXPECT_EQ(Badge(), 4);
+  EXPECT_EQ(Badge(), 1) << "only the first video; the gift still counts";
 }
 
 TEST_F(FreeRewardsOnAClock, TheCountdownFollowsTheClockWhileThePopupIsOpen) {
