@@ -167,7 +167,7 @@ void GamePanel::OnGamePlay() { winEffect->SetActive(false); }
 
 void GamePanel::ShowHud(bool shown) {
   Node& canvas = *GetNode().Parent();
-  for (const char* name : {"PlayerInfo", "AIInfo", "Reward", "ScoreRule", "SettingButton", "Slider", "TestMode"})
+  for (const char* name : {"PlayerInfo", "AIInfo", "Reward", "ScoreRule", "SettingButton", "Slider", "SliderBg", "TestMode"})
     if (Node* node = canvas.Find(name)) node->SetActive(shown);
   notify->GetNode().SetActive(shown);
   gameTip->GetNode().SetActive(false);  // a tip fades by itself and comes back with its next text

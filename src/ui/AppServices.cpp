@@ -1,6 +1,5 @@
 #include "ui/AppServices.h"
 
-#include "core/EventManager.h"
 #include "core/LanguageService.h"
 #include "core/LanguageText.h"
 #include "data/AnalyticsManager.h"
@@ -12,7 +11,6 @@
 #include "services/SoundManager.h"
 #include "services/ads/AdManager.h"
 #include "engine/node/SceneTree.h"
-#include "game/TableEvents.h"
 #include "game/hud/GameTip.h"
 #include "ui/ads/RewardVideoCard.h"
 
@@ -83,11 +81,6 @@ void EnsureTip() {
 }
 
 }  // namespace
-
-void ShowTip(const std::string& text) {
-  EnsureTip();
-  EventManager::TriggerEvent(table_events::kGameTip, text);
-}
 
 int AskRewardVideo(RewardType purpose) {
   // A reward earned by the video before is paid to its own ticket first.

@@ -34,8 +34,6 @@ void SetLanguage(int language);
 
 // True when the system took the address (a mail program or browser opened).
 bool SendSupportMail();
-// The toast over everything with a text already localised.
-void ShowTip(const std::string& text);
 void OpenStorePage();
 bool OpenPrivacyPage();
 

@@ -161,10 +161,9 @@ TEST_F(HomeScene, SupportAndPrivacySayWhatTheyOpenedOrWhereToGoInstead) {
     return opens;
   });
   Open("Home");
-  const auto tip = [this] {
-    engine::Node* node = tree().Find("Canvas/GameTip");
-    return node != nullptr && node->ActiveInHierarchy() ? node->Find("Text")->GetComponent<engine::Text>()->String()
-                                                        : std::string();
+  const auto status = [this] {
+    engine::Node* node = tree().Find("Canvas/PopupRoot/SettingHome/Status");
+    return node != nullptr && node->ActiveInHierarchy() ? node->GetComponent<engine::Text>()->String() : std::string();
   };
   struct Case {
     const char* button;
@@ -186,11 +185,15 @@ TEST_F(HomeScene, SupportAndPrivacySayWhatTheyOpenedOrWhereToGoInstead) {
     Click(std::string("Canvas/PopupRoot/SettingHome/") + c.button);
     Frames(1);
     EXPECT_EQ(opened.size(), before + 1);
-    EXPECT_EQ(tip(), c.said);
+    EXPECT_EQ(status(), c.said);
     EXPECT_EQ(FrontPopup(), "SettingHome") << "the settings stay open";
-    RunFor(3.5);
-    EXPECT_EQ(tip(), "") << "the tip fades";
   }
+  // Opened afresh, the settings start without an old line.
+  popups().HideAll();
+  RunFor(0.5);
+  Click("Canvas/TopBar/Settings");
+  RunFor(0.4);
+  EXPECT_EQ(status(), "");
   engine::SetUrlOpener(previous);
 }
 

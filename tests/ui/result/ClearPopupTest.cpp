@@ -95,7 +95,7 @@ TEST_F(Result, AWinPaysThePotOnceAtTheDecisionEvenWhenReportedTwiceOrAfterAResta
   EXPECT_FLOAT_EQ(tree().Find("Canvas/PopupRoot/Clear/Home")->LocalScale().x, 1.0f);
   // The result's backdrop is clear: nothing of the table's screen but the
   // board may stand behind it, neither its side panels nor its "YOU WIN".
-  for (const char* hud : {"PlayerInfo", "AIInfo", "Reward", "SettingButton", "Slider", "Notify", "GameTip"}) {
+  for (const char* hud : {"PlayerInfo", "AIInfo", "Reward", "SettingButton", "Slider", "SliderBg", "Notify", "GameTip"}) {
     engine::Node* node = tree().Find(std::string("Canvas/") + hud);
     ASSERT_NE(node, nullptr) << hud;
     EXPECT_FALSE(node->ActiveInHierarchy()) << hud << " shows through the result";

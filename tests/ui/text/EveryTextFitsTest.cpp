@@ -58,6 +58,7 @@
 #include "ui/popups/LeaveConfirmPopup.h"
 #include "ui/popups/RatePopup.h"
 #include "ui/popups/SettingHomePopup.h"
+#include "services/AppSettings.h"
 #include "ui/popups/PracticeClearPopup.h"
 #include "ui/popups/PracticeMode.h"
 #include "ui/popups/SettingGamePopup.h"
@@ -471,6 +472,11 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
        {"Support", "Privacy", "Tutorial", "Practice", "Close"},
        Showing("Canvas/Popups/SettingHome/Support/Label")},
       {"the test-mode switch", {"Test mode"}, Showing("Canvas/Popups/SettingHome/TestMode/Label")},
+      {"the settings' line on what opened", {"SupportOpened", "PrivacyOpened"}, Showing("Canvas/Popups/SettingHome/Status")},
+      {"the settings' line on the mail", {"SupportFailed"}, Showing("Canvas/Popups/SettingHome/Status"),
+       AppSettings::Current().supportMail},
+      {"the settings' line on the privacy page", {"PrivacyFailed"}, Showing("Canvas/Popups/SettingHome/Status"),
+       AppSettings::Current().privacyPage},
       {"the upgrade's shortage", {"Price: {0} coins"}, Showing("Canvas/Popups/CoinNotEnough/Need"), "200"},
       {"the chest opening's tip", {"Tap the chest"}, Showing("Canvas/Popups/ChestOpen/Tip")},
       {"the chest summary's tip", {"Open one more chest"}, Showing("Canvas/Popups/ChestOpen/Inventory/Tip")},
