@@ -120,6 +120,9 @@ void PracticePanel::Start() {
   }
   playerInfo->SetName(hud_text::Localize("Player {0}", {"1"}));
   aiInfo->SetName(hud_text::Localize("Player {0}", {"2"}));
+  // The device is the player's: the bottom seat wears their portrait; the
+  // guest across the board keeps the plain one.
+  playerInfo->SetPortrait(GameData::Avatar(), GameData::Frame());
   ChangeTurn(RoleType::Player);
   board->UpdateBoardOffset();
 }

@@ -93,6 +93,7 @@ void PledgePanel::Connect() {
   EventManager::StartListening(ScreenMask::kScreenClick, EventCallback<bool>(this, &PledgePanel::OnScreenClick));
   EventManager::StartListening("GemJump", EventCallback<>(this, &PledgePanel::OnJump));
   EventManager::StartListening("LanguageChange", EventCallback<>(this, &PledgePanel::OnLanguageChange));
+  EventManager::StartListening("CoinChange", EventCallback<int>(this, &PledgePanel::OnCoinChange));
   backRt->GetComponent<engine::Button>()->onClick.AddListener([this] {
     if (ShareClass::CloseIO) return;
     app_services::PlayUiClick(2);
@@ -119,6 +120,7 @@ void PledgePanel::OnDestroy() {
   EventManager::StopListening(ScreenMask::kScreenClick, EventCallback<bool>(this, &PledgePanel::OnScreenClick));
   EventManager::StopListening("GemJump", EventCallback<>(this, &PledgePanel::OnJump));
   EventManager::StopListening("LanguageChange", EventCallback<>(this, &PledgePanel::OnLanguageChange));
+  EventManager::StopListening("CoinChange", EventCallback<int>(this, &PledgePanel::OnCoinChange));
   KillSlides();
 }
 
@@ -158,6 +160,7 @@ void PledgePanel::FillCards() {
     item.SetFee(ShareClass::pledges[tier] / 2);
     item.SetRule(i < 2);
     item.SetRecommended(i == recommended_);
+    item.SetAffordable(GameData::Coin() >= ShareClass::pledges[tier] / 2);
     item.GetNode().ClearSortingOrder();
   }
   dampScroll->Orientation(recommended_);
@@ -207,6 +210,12 @@ bool PledgePanel::TurnCardsBack() {
 }
 
 void PledgePanel::OnJump() { Hide(); }
+
+// Coins won by a video or the ladder over the list make stakes affordable at once.
+void PledgePanel::OnCoinChange(int coins) {
+  for (int i = 0; i < ShareClass::kPledgeTiers; ++i)
+    matchItems[static_cast<std::size_t>(i)]->SetAffordable(coins >= ShareClass::pledges[static_cast<std::size_t>(i)] / 2);
+}
 
 void PledgePanel::OnLanguageChange() {
   // The card lines are put together from several texts; the counts stay.

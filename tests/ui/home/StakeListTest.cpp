@@ -10,6 +10,7 @@
 #include "core/ShareClass.h"
 #include "data/GameData.h"
 #include "engine/base/Random.h"
+#include "engine/node/Image.h"
 #include "engine/node/Text.h"
 #include "HomeFixture.h"
 #include "ui/pledge/DampScroll.h"
@@ -146,6 +147,12 @@ TEST_F(StakeList, AStakeWithoutTheCoinsOpensTheShortageAndTakesNothing) {
   OpenWithCoins(400);
   scroll().Orientation(2);
   Frames(2);
+  const auto playPicture = [this](int tier) {
+    return At(Card(tier) + "Front/Play").GetComponent<engine::Image>()->Path();
+  };
+  EXPECT_EQ(playPicture(0), "Sprites/Popup/ButtonGreen");
+  EXPECT_EQ(playPicture(1), "Sprites/Popup/ButtonGrey") << "a fee of 500 is out of reach before Play is pressed";
+  EXPECT_EQ(playPicture(2), "Sprites/Popup/ButtonGrey");
   Click(Card(2) + "Front/Play");  // a fee of 1K
   EXPECT_EQ(tree().CurrentSceneName(), "Home");
   EXPECT_EQ(FrontPopup(), "CoinNotEnough");
@@ -155,6 +162,9 @@ TEST_F(StakeList, AStakeWithoutTheCoinsOpensTheShortageAndTakesNothing) {
   Click("Canvas/PopupRoot/CoinNotEnough/Ok");
   EXPECT_EQ(popups().OpenCount(), 0u);
   EXPECT_TRUE(panel().IsShown()) << "back on the list";
+  GameData::SetCoin(1000);  // as a video or the ladder pays over the list
+  EXPECT_EQ(playPicture(2), "Sprites/Popup/ButtonGreen");
+  EXPECT_EQ(playPicture(3), "Sprites/Popup/ButtonGrey");
 }
 
 TEST_F(StakeList, ACardTurnsToItsRulesAndBackOnATapBesideItOrTheBackKey) {
