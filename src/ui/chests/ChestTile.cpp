@@ -28,8 +28,10 @@ Chest& Chest::Build(Node& slot) {
   // Short labels in a narrow tile: they may shrink well below the body size.
   ui_parts::AddLabel(tile, "Hint", "Start Unlock", {0, -58}, {134, 36}, 26, ui_parts::kCream, true).SetMinFontSize(16);
   // Inside the tile's brass rim (the inner well is 194 of its 240 picture
-  // units), over the green band the ready background draws there.
-  ui_parts::AddLabel(tile, "OpenNow", "Open Now", {0, -58}, {kReadyLabelWidth, 34}, 26, ui_parts::kCream, true)
+  // units), over the green band the ready background draws there. "Open",
+  // as the chest popup's button says: "Open Now" fits the narrow tile only
+  // below the smallest text size.
+  ui_parts::AddLabel(tile, "OpenNow", "Open", {0, -54}, {kReadyLabelWidth, 30}, 26, ui_parts::kCream, true)
       .SetMinFontSize(16);
   ui_parts::AddPicture(tile, "Tip", "Sprites/ChestPopup/Tip", {48, 60}, {48, 48});
   return tile.AddComponent<Chest>();

@@ -3,7 +3,8 @@
 // picture, its tile background (a second one once it is ready), the
 // countdown while its wait runs, the unlock hint and tip while it waits
 // to be started, and once it is ready a green band with the open-now label
-// and a picture that keeps swelling gently, so it stands out in the row.
+// ("Open") and a picture that keeps swelling gently, so it stands out in
+// the row.
 //
 // The tile keeps a copy of its chest; the home page updates it from the
 // chest events. While the chest popup is open for it, the tile is raised

@@ -354,7 +354,7 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
          return label;
        }},
       {"a chest tile's unlock hint", {"Start Unlock"}, Showing("Canvas/Pages/HomePage/Chests/Slot0/Chest/Hint")},
-      {"a chest tile's open-now label", {"Open Now"}, Showing("Canvas/Pages/HomePage/Chests/Slot0/Chest/OpenNow")},
+      {"a chest tile's open-now label", {"Open"}, Showing("Canvas/Pages/HomePage/Chests/Slot0/Chest/OpenNow")},
       {"a chest popup's title",
        {"Wooden Chest", "Profession Chest", "Grandmaster Chest", "Legendary Chest"},
        Showing("Canvas/Popups/Chest/Panel/Title")},
