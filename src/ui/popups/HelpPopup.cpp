@@ -28,7 +28,7 @@ constexpr float kSectionStep = 270.0f;
 Popup& HelpPopup::Build(engine::Node& parent) {
   engine::Node& panel = popup_widgets::AddPanel(parent, "Help", {900, 1360}, "");
   app_services::BindText(*panel.Find("Title")->GetComponent<engine::Text>(), "How to Play");
-  ui_parts::AddLabel(panel, "Controls", "HelpControls", {0, 498}, {780, 110}, 30).SetWrap(true);
+  ui_parts::AddLabel(panel, "Controls", "HelpControls", {0, 510}, {780, 80}, 30).SetWrap(true);
   for (const Section& section : kSections) {
     engine::Node& box = panel.AddChild(section.node);
     box.SetSize({780, 270});
