@@ -165,13 +165,12 @@ void GamePanel::OnAISwing(EventArgs request) {
 
 void GamePanel::OnGamePlay() { winEffect->SetActive(false); }
 
-void GamePanel::ShowHud(bool shown) {
+void GamePanel::HideHud() {
   Node& canvas = *GetNode().Parent();
   for (const char* name : {"PlayerInfo", "AIInfo", "Reward", "ScoreRule", "SettingButton", "Slider", "SliderBg", "TestMode"})
-    if (Node* node = canvas.Find(name)) node->SetActive(shown);
-  notify->GetNode().SetActive(shown);
-  gameTip->GetNode().SetActive(false);  // a tip fades by itself and comes back with its next text
-  if (shown && scoreRule != nullptr) scoreRule->SetActive(ShareClass::IsFreestyle());
+    if (Node* node = canvas.Find(name)) node->SetActive(false);
+  notify->GetNode().SetActive(false);
+  gameTip->HideTip();
 }
 
 void GamePanel::OnGameOver(bool win) {

@@ -55,10 +55,11 @@ class GamePanel : public GamePanelBase {
   void OnGameOver(bool win);
   void OnSendMsg(RoleType role, std::string msg) override;
 
-  // The side panels, the pot, the notice, the tip, the slider and the
-  // buttons over the board: the result screen hides them, since its clear
-  // backdrop would let them show through; only the board stays behind it.
-  void ShowHud(bool shown);
+  // Hides the side panels, the pot, the notice, the tip, the slider and the
+  // buttons over the board for the result screen, whose clear backdrop
+  // would let them show through; only the board stays behind it. A rematch
+  // builds the table afresh, so nothing brings them back.
+  void HideHud();
 
  protected:
   void Awake() override;

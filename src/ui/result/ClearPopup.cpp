@@ -227,7 +227,7 @@ void ClearPopup::SetUp() {
   player_.Set(GameData::UserName(), GameData::Avatar(), GameData::Frame(), GameData::Level(), win);
   opponent_.Set(AI::name, AI::avatar, AI::frame, std::max(AI::level, 1), !win);
   backBtn_->GetNode().SetActive(true);
-  for (GamePanel* table : engine::SceneTree::Instance().FindComponents<GamePanel>()) table->ShowHud(false);
+  for (GamePanel* table : engine::SceneTree::Instance().FindComponents<GamePanel>()) table->HideHud();
 
   pledge_->SetGroupAlpha(0.0f);
   pledge_->SetLocalPosition({0, -1000});
