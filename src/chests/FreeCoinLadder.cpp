@@ -215,9 +215,11 @@ std::int64_t FreeCoinLadder::GiftSecondsLeft() const {
 }
 
 int FreeCoinLadder::BadgeCount() const {
-  int count = GiftSecondsLeft() > 0 ? 0 : 1;
-  for (int k = 1; k < kSlots; ++k)
-    if (State(k) != Slot::Taken) ++count;
+  // Only what a tap takes now: a shaded video waits for the one before it,
+  // so counting it would promise the player a reward the ladder refuses.
+  int count = 0;
+  for (int k = 0; k < kSlots; ++k)
+    if (State(k) == Slot::Available) ++count;
   return count;
 }
 

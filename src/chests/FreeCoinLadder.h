@@ -84,7 +84,7 @@ class FreeCoinLadder {
   // The gift's countdown end, and the seconds left (0 when it is offered).
   engine::DateTime GiftEnd() const;
   std::int64_t GiftSecondsLeft() const;
-  // The badge: 1 for an offered gift plus the video rewards not taken today.
+  // The badge: the rewards a tap takes now (the offered gift, the next video).
   int BadgeCount() const;
 
   // Takes slot `slot`'s reward when it is offered: the goods in one save,

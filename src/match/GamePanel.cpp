@@ -80,7 +80,7 @@ GamePanel& GamePanel::Build(Node& canvas) {
   Notify& notify = Notify::Build(canvas);
   notify.GetNode().SetLocalPosition({0, kBoardY * kUnit});
   GameTip& tip = GameTip::Build(canvas);
-  tip.GetNode().SetLocalPosition({0, 220});
+  tip.GetNode().SetLocalPosition({0, table_screen::kTipY});
 
   GamePanel& panel = canvas.AddChild("GamePanel").AddComponent<GamePanel>();
   panel.board = &board;
@@ -164,6 +164,14 @@ void GamePanel::OnAISwing(EventArgs request) {
 }
 
 void GamePanel::OnGamePlay() { winEffect->SetActive(false); }
+
+void GamePanel::HideHud() {
+  Node& canvas = *GetNode().Parent();
+  for (const char* name : {"PlayerInfo", "AIInfo", "Reward", "ScoreRule", "SettingButton", "Slider", "SliderBg", "TestMode"})
+    if (Node* node = canvas.Find(name)) node->SetActive(false);
+  notify->GetNode().SetActive(false);
+  gameTip->HideTip();
+}
 
 void GamePanel::OnGameOver(bool win) {
   notify->WinOrLose(win);

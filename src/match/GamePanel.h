@@ -55,6 +55,12 @@ class GamePanel : public GamePanelBase {
   void OnGameOver(bool win);
   void OnSendMsg(RoleType role, std::string msg) override;
 
+  // Hides the side panels, the pot, the notice, the tip, the slider and the
+  // buttons over the board for the result screen, whose clear backdrop
+  // would let them show through; only the board stays behind it. A rematch
+  // builds the table afresh, so nothing brings them back.
+  void HideHud();
+
  protected:
   void Awake() override;
   void Start() override;

@@ -128,23 +128,26 @@ void ApplicationManager::OnApplicationPause(bool paused) {
   else Reminders::OnReturn();
 }
 
-void ApplicationManager::Send() {
+bool ApplicationManager::Send() {
   const engine::ScreenSize screen = engine::ScreenPixels();
   const std::string body = SupportMail::Body(engine::OperatingSystemDescription(), engine::DeviceModel(),
                                              screen.width, screen.height, CARROM_VERSION);
   engine::LogInfo("ContactWithImage: text:" + body);
-  if (!engine::ComposeMail(AppSettings::Current().supportMail, SupportMail::kSubject, body))
-    engine::LogWarning("support mail: the mail program could not be opened");
+  if (engine::ComposeMail(AppSettings::Current().supportMail, SupportMail::kSubject, body)) return true;
+  engine::LogWarning("support mail: the mail program could not be opened");
+  return false;
 }
 
-void ApplicationManager::JumpToGoogle() {
-  if (!engine::OpenUrl(AppSettings::Current().storePage))
-    engine::LogWarning("the store page could not be opened");
+bool ApplicationManager::JumpToGoogle() {
+  if (engine::OpenUrl(AppSettings::Current().storePage)) return true;
+  engine::LogWarning("the store page could not be opened");
+  return false;
 }
 
-void ApplicationManager::PrivacyPolicy() {
-  if (!engine::OpenUrl(AppSettings::Current().privacyPage))
-    engine::LogWarning("the privacy page could not be opened");
+bool ApplicationManager::PrivacyPolicy() {
+  if (engine::OpenUrl(AppSettings::Current().privacyPage)) return true;
+  engine::LogWarning("the privacy page could not be opened");
+  return false;
 }
 
 bool ApplicationManager::IsInternetAvailable() { return engine::NetworkConnectivity().IsReachable(); }

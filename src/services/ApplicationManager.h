@@ -56,9 +56,11 @@ class ApplicationManager : public ComponentSingleton<ApplicationManager> {
 
   // --- Services
   // Opens the mail program on a message to support (see SupportMail.h).
-  void Send();
-  void JumpToGoogle();   // the store listing
-  void PrivacyPolicy();  // the privacy page
+  // Each answers whether the system took the address, so the screen can
+  // say what happened.
+  bool Send();
+  bool JumpToGoogle();   // the store listing
+  bool PrivacyPolicy();  // the privacy page
   bool IsInternetAvailable();
   // Starts the probe of AppSettings' site (nothing while one runs). Without
   // a network, "NetworkUseable" is reported off at once, with no request.

@@ -38,16 +38,18 @@ int CurrentLanguage() { return LanguageService::CurrentLanguage(); }
 
 void SetLanguage(int language) { LanguageService::SetCurrentLanguage(language); }
 
-void SendSupportMail() {
-  if (ApplicationManager* app = ApplicationManager::Instance()) app->Send();
+bool SendSupportMail() {
+  ApplicationManager* app = ApplicationManager::Instance();
+  return app != nullptr && app->Send();
 }
 
 void OpenStorePage() {
   if (ApplicationManager* app = ApplicationManager::Instance()) app->JumpToGoogle();
 }
 
-void OpenPrivacyPage() {
-  if (ApplicationManager* app = ApplicationManager::Instance()) app->PrivacyPolicy();
+bool OpenPrivacyPage() {
+  ApplicationManager* app = ApplicationManager::Instance();
+  return app != nullptr && app->PrivacyPolicy();
 }
 
 bool TakeRatingTurn() { return RatePrompt::Open(); }

@@ -32,9 +32,10 @@ void BindText(engine::Text& text, const std::string& key, const std::vector<std:
 int CurrentLanguage();
 void SetLanguage(int language);
 
-void SendSupportMail();
+// True when the system took the address (a mail program or browser opened).
+bool SendSupportMail();
 void OpenStorePage();
-void OpenPrivacyPage();
+bool OpenPrivacyPage();
 
 // The rating prompt is due (and is marked as offered): see RatePopup.
 bool TakeRatingTurn();

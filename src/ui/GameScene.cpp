@@ -27,7 +27,8 @@ void GameScene::BuildScene(engine::Node& root) {
   // In a staked match the coach is a test-mode tool: coins are at stake and
   // the opponent has no coach of its own.
   CoachHint& hint = CoachHint::Build(canvas, *panel.board, table_scene::kMatchHintPlaces);
-  hint.offered = [] { return ShareClass::isTest; };
+  // Not once the match is over: the result stands where the table was.
+  hint.offered = [&manager] { return ShareClass::isTest && !(manager.gl && manager.gl->gameOver); };
   hint.sideToMove = [&manager] { return manager.SideToMove(); };
   hint.rules = [&manager]() -> const GameLogic* { return manager.gl.get(); };
   hint.playerMayAsk = [&manager] {

@@ -127,4 +127,29 @@ TEST_F(ResourcesTest, EveryPictureTheGameLoadsExistsAndDraws) {
   EXPECT_EQ(failed, 0) << failed << " of " << paths.size() << " pictures cannot be shown:" << failures;
 }
 
+// The home pages' and the stake list's backdrops are lacquered wood: a
+// glow that darkens from the upper middle, and grain lines. Down the
+// middle, between two grain lines, nothing may brighten the wood again (a
+// stray shape left in the art once drew a faint tilted square and a ring there).
+TEST_F(ResourcesTest, TheHomeBackdropsAreOnlyWoodGlowAndGrain) {
+  for (const char* path : {"Sprites/Home/Background", "Sprites/Home/BackgroundEquip", "Sprites/Home/BackgroundStore",
+                           "Sprites/Home/PledgeBackdrop"}) {
+    SCOPED_TRACE(path);
+    auto surface = assets_.LoadSurface(path, 1080, 1920);
+    ASSERT_TRUE(surface && surface->w == 1080 && surface->h == 1920);
+    if (SDL_MUSTLOCK(surface.get())) SDL_LockSurface(surface.get());
+    int previous = 1 << 30;
+    for (int y = 1310; y <= 1420; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                               y * surface->pitch);
+      Uint8 r = 0, g = 0, b = 0, a = 0;
+      SDL_GetRGBA(row[540], surface->format, &r, &g, &b, &a);
+      const int brightness = r + g + b;
+      EXPECT_LE(brightness, previous + 3) << "the wood brightens again at y " << y;
+      previous = brightness;
+    }
+    if (SDL_MUSTLOCK(surface.get())) SDL_UnlockSurface(surface.get());
+  }
+}
+
 }  // namespace

@@ -69,13 +69,14 @@ class FreeCoinLadderTest : public ChestTest {
 
 TEST_F(FreeCoinLadderTest, AFreshInstallOffersTheGiftAndTheFirstVideoAndTheVideosGoInOrder) {
   EXPECT_EQ(States(), "AAsss");
-  EXPECT_EQ(ladder().BadgeCount(), 5);
+  EXPECT_EQ(ladder().BadgeCount(), 2) << "the shaded videos wait, so they are not counted";
   const int coins = GameData::Coin();
   const int gems = GameData::Gem();
   EXPECT_FALSE(ladder().Collect(2)) << "slot 2 is shaded until slot 1 is taken";
   EXPECT_EQ(GameData::Coin(), coins);
   ASSERT_TRUE(ladder().Collect(1));
   EXPECT_EQ(States(), "ATAss") << "taking slot 1 unshades slot 2 at once";
+  EXPECT_EQ(ladder().BadgeCount(), 2);
   EXPECT_FALSE(ladder().Collect(1)) << "once a day";
   ASSERT_TRUE(ladder().Collect(2));
   ASSERT_TRUE(ladder().Collect(3));
@@ -100,7 +101,7 @@ TEST_F(FreeCoinLadderTest, TheVideosComeBackAtMidnightAfterTheLastOne) {
   EXPECT_EQ(States().substr(1), "TTTT");
   At({2026, 3, 6, 0, 0, 0});
   EXPECT_EQ(States().substr(1), "Asss") << "slot 1 first";
-  EXPECT_EQ(ladder().BadgeCount(), 5);
+  EXPECT_EQ(ladder().BadgeCount(), 2) << "the gift, never taken, and the first video";
   EXPECT_TRUE(ladder().Collect(1));
   EXPECT_EQ(Reloaded().Config().days.at("2026-03-06").videos, (std::array<bool, 4>{true, false, false, false}));
   EXPECT_EQ(States().substr(1), "TAss");
@@ -117,7 +118,7 @@ TEST_F(FreeCoinLadderTest, TheGiftTakenAt22ComesBackAt3) {
   EXPECT_EQ(ladder().GiftSecondsLeft(), 1);
   At({2026, 3, 6, 3, 0, 0});
   EXPECT_EQ(ladder().State(0), Slot::Available);
-  EXPECT_EQ(ladder().BadgeCount(), 5) << "a new day too";
+  EXPECT_EQ(ladder().BadgeCount(), 2) << "a new day too: the gift and the first video";
 }
 
 TEST_F(FreeCoinLadderTest, AVideoThatEndsAfterMidnightPaysItsSlotOnceForTheNewDay) {

@@ -21,6 +21,11 @@ inline constexpr float kBoardY = -0.5f;          // board centre, board units be
 inline constexpr float kTopBarY = 860.0f;
 inline constexpr float kTopPanelY = 700.0f;
 inline constexpr float kBottomPanelY = -790.0f;
+// The tip toast, between the central notice and the top baseline, where
+// no striker passes: the one entering the top baseline (halo down to 2.98
+// board units up) would cover a tip placed any higher, and the notice
+// (288 high at the board centre) ends just below.
+inline constexpr float kTipY = 152.0f;
 
 // The board, drawn 1000 wide (its picture is 1200 px for 12 board units) at
 // kBoardY; its picture lets the pointer through to the pieces.

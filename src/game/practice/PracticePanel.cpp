@@ -84,7 +84,7 @@ PracticePanel& PracticePanel::Build(Node& canvas) {
   Notify& notify = Notify::Build(canvas);
   notify.GetNode().SetLocalPosition({0, kBoardY * kUnit});
   GameTip& tip = GameTip::Build(canvas);
-  tip.GetNode().SetLocalPosition({0, 220});
+  tip.GetNode().SetLocalPosition({0, table_screen::kTipY});
 
   PracticePanel& panel = canvas.AddChild("PracticePanel").AddComponent<PracticePanel>();
   panel.board = &board;
@@ -120,6 +120,9 @@ void PracticePanel::Start() {
   }
   playerInfo->SetName(hud_text::Localize("Player {0}", {"1"}));
   aiInfo->SetName(hud_text::Localize("Player {0}", {"2"}));
+  // The device is the player's: the bottom seat wears their portrait; the
+  // guest across the board keeps the plain one.
+  playerInfo->SetPortrait(GameData::Avatar(), GameData::Frame());
   ChangeTurn(RoleType::Player);
   board->UpdateBoardOffset();
 }

@@ -27,7 +27,12 @@ Chest& Chest::Build(Node& slot) {
   time.SetMinFontSize(20);
   // Short labels in a narrow tile: they may shrink well below the body size.
   ui_parts::AddLabel(tile, "Hint", "Start Unlock", {0, -58}, {134, 36}, 26, ui_parts::kCream, true).SetMinFontSize(16);
-  ui_parts::AddLabel(tile, "OpenNow", "Open Now", {0, -58}, {134, 36}, 26, ui_parts::kGold, true).SetMinFontSize(16);
+  // Inside the tile's brass rim (the inner well is 194 of its 240 picture
+  // units), over the green band the ready background draws there. "Open",
+  // as the chest popup's button says: "Open Now" fits the narrow tile only
+  // below the smallest text size.
+  ui_parts::AddLabel(tile, "OpenNow", "Open", {0, -54}, {kReadyLabelWidth, 30}, 26, ui_parts::kCream, true)
+      .SetMinFontSize(16);
   ui_parts::AddPicture(tile, "Tip", "Sprites/ChestPopup/Tip", {48, 60}, {48, 48});
   return tile.AddComponent<Chest>();
 }
@@ -45,8 +50,17 @@ void Chest::Awake() {
   });
 }
 
+void Chest::OnDestroy() { StopPulse(); }
+
+void Chest::StopPulse() {
+  if (pulse_) pulse_->Kill();
+  pulse_.reset();
+  icon_->GetNode().SetLocalScale(1.0f);
+}
+
 void Chest::Init(const CChest& chest) {
   chest_ = chest;
+  StopPulse();
   icon_->SetPath(chest_look::Picture(chest.type));
   const ChestState state = chest.State();
   if (state == ChestState::Open) {
@@ -76,6 +90,13 @@ void Chest::ShowReady() {
   hint_->SetActive(false);
   tip_->SetActive(false);
   openNow_->SetActive(true);
+  // A ready chest beckons: its picture swells and settles, over and over.
+  if (!pulse_) {
+    pulse_ = engine::DOScale(icon_->GetNode(), kPulseScale, kPulseTime)
+                 ->SetEase(engine::Ease::InOutSine)
+                 ->SetLoops(-1, engine::LoopType::Yoyo)
+                 ->SetUpdate(true);
+  }
 }
 
 bool Chest::RefreshCountdown() {

@@ -2,7 +2,9 @@
 // One chest of the home page's slot row, standing in its slot: the chest's
 // picture, its tile background (a second one once it is ready), the
 // countdown while its wait runs, the unlock hint and tip while it waits
-// to be started, and the open-now label once it is ready.
+// to be started, and once it is ready a green band with the open-now label
+// ("Open") and a picture that keeps swelling gently, so it stands out in
+// the row.
 //
 // The tile keeps a copy of its chest; the home page updates it from the
 // chest events. While the chest popup is open for it, the tile is raised
@@ -25,6 +27,10 @@ class Chest : public engine::Behaviour {
   // Drawn above the popup root (PopupManager::kSortingOrder) while its popup is open.
   static constexpr int kRaisedOrder = 101;
   static constexpr float kTipFade = 0.2f;
+  // The ready label stays inside the tile's rim; the ready picture pulses.
+  static constexpr float kReadyLabelWidth = 112.0f;
+  static constexpr float kPulseScale = 1.1f;
+  static constexpr float kPulseTime = 0.6f;
 
   // The tile "Chest" inside `slot`.
   static Chest& Build(engine::Node& slot);
@@ -48,14 +54,19 @@ class Chest : public engine::Behaviour {
   void FadeTipOut();
   void FadeTipIn();
 
+  // The ready chest's picture swelling and settling.
+  bool Pulsing() const { return pulse_ && pulse_->IsActive(); }
+
   // Pressed by the player.
   std::function<void(Chest&)> onClick;
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void ShowReady();
+  void StopPulse();
 
   CChest chest_;
   int slot_ = -1;
@@ -66,4 +77,5 @@ class Chest : public engine::Behaviour {
   engine::Node* openNow_ = nullptr;
   engine::Node* tip_ = nullptr;
   engine::TweenPtr tipFade_;
+  engine::TweenPtr pulse_;
 };

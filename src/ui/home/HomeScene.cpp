@@ -14,6 +14,7 @@
 #include "ui/home/TopBar.h"
 #include "ui/pledge/PledgePanel.h"
 #include "ui/popup/PopupManager.h"
+#include "ui/popups/GemNotEnough.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/RatePopup.h"
 #include "ui/scene/SceneManager.h"
@@ -130,7 +131,7 @@ void Home::OnEnable() {
   SceneCtrl::OnEnable();
   EventManager::StartListening(HomePanel::kPlayClick, EventCallback<>(this, &Home::OnPlayClick));
   EventManager::StartListening("CoinJump", EventCallback<>(this, &Home::OnCoinJump));
-  EventManager::StartListening("GemJump", EventCallback<>(this, &Home::OnCoinJump));
+  EventManager::StartListening("GemJump", EventCallback<>(this, &Home::OnGemJump));
   EventManager::StartListening("EnterEquipPanel", EventCallback<int>(this, &Home::OnEnterEquipPanel));
   EventManager::StartListening(table_events::kGameTip, EventCallback<std::string>(this, &Home::PlaceTip));
 }
@@ -138,7 +139,7 @@ void Home::OnEnable() {
 void Home::OnDisable() {
   EventManager::StopListening(HomePanel::kPlayClick, EventCallback<>(this, &Home::OnPlayClick));
   EventManager::StopListening("CoinJump", EventCallback<>(this, &Home::OnCoinJump));
-  EventManager::StopListening("GemJump", EventCallback<>(this, &Home::OnCoinJump));
+  EventManager::StopListening("GemJump", EventCallback<>(this, &Home::OnGemJump));
   EventManager::StopListening("EnterEquipPanel", EventCallback<int>(this, &Home::OnEnterEquipPanel));
   EventManager::StopListening(table_events::kGameTip, EventCallback<std::string>(this, &Home::PlaceTip));
   SceneCtrl::OnDisable();
@@ -196,9 +197,21 @@ void Home::OnIconClick() {
 
 void Home::OnPlayClick() { pledgePanel->Show(); }
 
+// The store sells neither coins nor gems, so the shortcuts lead to what
+// gives them: coins to the free-coin ladder (over whatever is open, the
+// stake list too, so the player comes back to it), gems to the store page,
+// whose chests hold gems, with the hint of where free ones wait.
 void Home::OnCoinJump() {
+  PopupManager* popups = PopupManager::Instance();
+  if (popups == nullptr) return;
+  popups->HideAll();
+  popups->Show(PopupType::FreeCoin);
+}
+
+void Home::OnGemJump() {
   if (PopupManager* popups = PopupManager::Instance()) popups->HideAll();
   SwitchPage(kStorePage);
+  GameTip::Send(GemNotEnoughPopup::kFreeGemsHint);
 }
 
 void Home::OnEnterEquipPanel(int kind) {
@@ -218,5 +231,7 @@ void Home::OnESCBtnClick() {
     if (PopupManager* popups = PopupManager::Instance()) popups->Show(PopupType::Exit);
     return;
   }
+  // A card turned to its rules goes back first, as its own button would.
+  if (pledgePanel->TurnCardsBack()) return;
   LeaveStakeList();
 }

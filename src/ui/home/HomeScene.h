@@ -7,7 +7,8 @@
 //
 // The back key (when no popup takes it): with the stake list hidden it asks
 // whether to leave the game (popup Exit); otherwise it closes the stake
-// list (and, on the home page, offers the entry popups).
+// list (and, on the home page, offers the entry popups), unless a card
+// shows its rules: that card turns back to its front first.
 
 #include <array>
 #include <string>
@@ -56,6 +57,7 @@ class Home : public SceneCtrl {
 
   void OnPlayClick();
   void OnCoinJump();
+  void OnGemJump();
   void OnEnterEquipPanel(int kind);
   // Puts the short tip where it covers nothing of the page it shows over.
   void PlaceTip(std::string text);

@@ -22,6 +22,13 @@ using ui_parts::kGold;
 
 namespace {
 
+// The coin shortage's own warm red.
+const engine::Color kShortFee = engine::Color::FromHex(0xFF9A7A);
+
+}  // namespace
+
+namespace {
+
 const char* EmblemPicture(Mode mode) {
   switch (mode) {
     case Mode::DiscPool: return "Sprites/Home/EmblemDiscPool";
@@ -151,6 +158,12 @@ void MatchItem::RefreshTexts() {
 }
 
 void MatchItem::SetRecommended(bool on) { recommended->SetActive(on); }
+
+void MatchItem::SetAffordable(bool affordable) {
+  affordable_ = affordable;
+  popup_widgets::SetButtonStyle(*btn, affordable ? ButtonStyle::Green : ButtonStyle::Grey);
+  feeText->SetColor(affordable ? kCream : kShortFee);
+}
 
 bool MatchItem::ShowsFront() const { return frontRt->ActiveSelf() && !(turn_ && turn_->IsActive()); }
 

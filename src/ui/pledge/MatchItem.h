@@ -53,6 +53,10 @@ class MatchItem : public engine::Behaviour {
   // The rule set's emblem and its rules summary on the back.
   void SetMode(Mode mode);
   void SetRecommended(bool on);
+  // A stake the coins do not reach shows a grey Play button and its fee in
+  // red before it is pressed; pressing it still opens the coin shortage.
+  void SetAffordable(bool affordable);
+  bool Affordable() const { return affordable_; }
   int Players() const { return players_; }
   // Writes the card's lines again in the current language.
   void RefreshTexts();
@@ -72,6 +76,7 @@ class MatchItem : public engine::Behaviour {
   std::string prizeLabel_;
   int fee_ = 0;
   bool sixBall_ = false;
+  bool affordable_ = true;
   Mode mode_ = Mode::Carrom;
   engine::TweenPtr turn_;
   bool turningBack_ = false;

@@ -96,9 +96,9 @@ PledgePanel& PledgePanel::Build(Node& parent) {
 
 void PledgePanel::Connect() {
   EventManager::StartListening(ScreenMask::kScreenClick, EventCallback<bool>(this, &PledgePanel::OnScreenClick));
-  EventManager::StartListening("CoinJump", EventCallback<>(this, &PledgePanel::OnJump));
   EventManager::StartListening("GemJump", EventCallback<>(this, &PledgePanel::OnJump));
   EventManager::StartListening("LanguageChange", EventCallback<>(this, &PledgePanel::OnLanguageChange));
+  EventManager::StartListening("CoinChange", EventCallback<int>(this, &PledgePanel::OnCoinChange));
   backRt->GetComponent<engine::Button>()->onClick.AddListener([this] {
     if (ShareClass::CloseIO) return;
     app_services::PlayUiClick(2);
@@ -123,9 +123,9 @@ void PledgePanel::Connect() {
 
 void PledgePanel::OnDestroy() {
   EventManager::StopListening(ScreenMask::kScreenClick, EventCallback<bool>(this, &PledgePanel::OnScreenClick));
-  EventManager::StopListening("CoinJump", EventCallback<>(this, &PledgePanel::OnJump));
   EventManager::StopListening("GemJump", EventCallback<>(this, &PledgePanel::OnJump));
   EventManager::StopListening("LanguageChange", EventCallback<>(this, &PledgePanel::OnLanguageChange));
+  EventManager::StopListening("CoinChange", EventCallback<int>(this, &PledgePanel::OnCoinChange));
   KillSlides();
 }
 
@@ -166,6 +166,7 @@ void PledgePanel::FillCards() {
     item.SetFee(ShareClass::pledges[tier] / 2);
     item.SetRule(i < 2);
     item.SetRecommended(i == recommended_);
+    item.SetAffordable(GameData::Coin() >= ShareClass::pledges[tier] / 2);
     item.GetNode().ClearSortingOrder();
   }
   dampScroll->Orientation(recommended_);
@@ -207,7 +208,20 @@ void PledgePanel::OnScreenClick(bool shown) {
   }
 }
 
+bool PledgePanel::TurnCardsBack() {
+  bool turned = false;
+  for (const MatchItem* item : matchItems) turned = turned || !item->ShowsFront();
+  if (turned) EventManager::TriggerEvent(ScreenMask::kScreenClick, false);
+  return turned;
+}
+
 void PledgePanel::OnJump() { Hide(); }
+
+// Coins won by a video or the ladder over the list make stakes affordable at once.
+void PledgePanel::OnCoinChange(int coins) {
+  for (int i = 0; i < ShareClass::kPledgeTiers; ++i)
+    matchItems[static_cast<std::size_t>(i)]->SetAffordable(coins >= ShareClass::pledges[static_cast<std::size_t>(i)] / 2);
+}
 
 void PledgePanel::OnLanguageChange() {
   // The card lines are put together from several texts; the counts stay.

@@ -3,7 +3,8 @@
 // scene, opened by a rule-set button (or at once when the player comes back
 // from a match). It slides in, names the rule set, fills every card
 // (players online now, prize, entry fee, pieces), centres the tier the
-// player's coins recommend and marks it. Choosing a card fixes the stake;
+// player's coins recommend and marks it; a card whose entry fee the coins do
+// not reach shows it (a grey Play, the fee in red). Choosing a card fixes the stake;
 // without the coins for its entry fee the coin shortage popup opens and
 // nothing is taken, otherwise the matching scene loads. While every open
 // chest slot is taken, a notice under the cards says a win brings no chest.
@@ -53,9 +54,16 @@ class PledgePanel : public engine::Behaviour {
   // The tier marked as recommended when the list was last shown.
   int RecommendedTier() const { return recommended_; }
 
+  // Turns every card showing its rules back to its front, as a tap beside
+  // it does; false when every card already shows its front.
+  bool TurnCardsBack();
+
   void OnScreenClick(bool shown);
+  // The gem shortcut leads to the store page; the coin shortcut's ladder
+  // opens over the list, which stays.
   void OnJump();
   void OnLanguageChange();
+  void OnCoinChange(int coins);
 
  protected:
   void OnDestroy() override;

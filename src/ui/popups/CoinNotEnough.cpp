@@ -40,7 +40,8 @@ Popup& CoinNotEnough::Build(Node& parent) {
   Node& watchLabel = *watch.GetNode().Find("Label");
   watchLabel.SetLocalPosition({32, 4});
   watchLabel.SetSize({190, 100});
-  ui_parts::AddTextButton(panel, "Store", "Store", {170, -180}, {300, 130}, ButtonStyle::Green);
+  // Named for where it leads: the store sells no coins, the ladder gives them.
+  ui_parts::AddTextButton(panel, "FreeCoins", "Free Coins", {170, -180}, {300, 130}, ButtonStyle::Green);
   ui_parts::AddTextButton(panel, "Ok", "OK", {0, -340}, {300, 110}, ButtonStyle::Red);
   return panel.AddComponent<CoinNotEnough>();
 }
@@ -56,7 +57,7 @@ void CoinNotEnough::Awake() {
     app_services::PlayUiClick(1);
     OnWatchClick();
   });
-  panel.Find("Store")->GetComponent<engine::Button>()->onClick.AddListener([this] {
+  panel.Find("FreeCoins")->GetComponent<engine::Button>()->onClick.AddListener([this] {
     app_services::PlayUiClick(1);
     OnStoreClick();
   });
@@ -86,10 +87,10 @@ void CoinNotEnough::Show() {
     app_services::BindText(*need_, "Entry fee: {0} coins",
                            {GameData::GetPledgeStr(static_cast<float>(ShareClass::pledge / 2))});
   }
-  // The store is a page of the home scene; elsewhere the video stands alone.
+  // The ladder is the home scene's; elsewhere the video stands alone.
   const bool home = InHomeScene();
   Node& panel = GetNode();
-  panel.Find("Store")->SetActive(home);
+  panel.Find("FreeCoins")->SetActive(home);
   panel.Find("Watch")->SetLocalPosition({home ? -170.0f : 0.0f, -180.0f});
   // The light fades from white to clear and back every half second.
   engine::Image* light = panel.Find("Light")->GetComponent<engine::Image>();

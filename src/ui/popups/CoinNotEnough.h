@@ -3,7 +3,7 @@
 // shown by ShowFor, another price such as a striker's upgrade) is more
 // than the player's coins. It says how many coins are needed and offers
 // 500 coins for a reward video (RewardType CoinNotEnough) and, in the home
-// scene, the way to the store ("CoinJump"). It takes nothing.
+// scene, the way to the free-coin ladder ("CoinJump"). It takes nothing.
 //
 // The video's coins go only to the video it asked for (its ticket), once:
 // a late or repeated "RewardFinish" pays nothing. They are handed over in

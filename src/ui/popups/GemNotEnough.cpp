@@ -21,8 +21,7 @@ Popup& GemNotEnoughPopup::Build(engine::Node& parent) {
   engine::Node& panel = popup_widgets::AddPanel(parent, "GemNotEnough", {820, 700}, "");
   app_services::BindText(*panel.Find("Title")->GetComponent<engine::Text>(), "Not enough gems");
   ui_parts::AddPicture(panel, "Gem", "Sprites/Gem", {0, 140}, {130, 130});
-  ui_parts::AddLabel(panel, "Hint", "Free gems wait in the store's daily pack and in the free-coin videos.",
-                     {0, -20}, {680, 130}, 34)
+  ui_parts::AddLabel(panel, "Hint", kFreeGemsHint, {0, -20}, {680, 130}, 34)
       .SetWrap(true);
   ui_parts::AddTextButton(panel, "Store", "Store", {170, -210}, {300, 130}, ButtonStyle::Green);
   ui_parts::AddTextButton(panel, "Ok", "OK", {-170, -210}, {300, 130}, ButtonStyle::Red);

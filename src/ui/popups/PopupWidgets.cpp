@@ -23,6 +23,7 @@ const char* ButtonPicture(ButtonStyle style) {
     case ButtonStyle::Green: return "Sprites/Popup/ButtonGreen";
     case ButtonStyle::Red: return "Sprites/Popup/ButtonRed";
     case ButtonStyle::Gold: return "Sprites/Popup/ButtonGold";
+    case ButtonStyle::Grey: return "Sprites/Popup/ButtonGrey";
   }
   return "Sprites/Popup/ButtonGreen";
 }
@@ -65,6 +66,10 @@ engine::Button& AddButton(Node& parent, const std::string& name, const std::stri
   text.SetFit(true);
   text.SetRaycastTarget(false);
   return button;
+}
+
+void SetButtonStyle(engine::Button& button, ButtonStyle style) {
+  if (auto* picture = button.GetNode().GetComponent<engine::Image>()) picture->SetPath(ButtonPicture(style));
 }
 
 engine::Text& AddBody(Node& parent, const std::string& name, const std::string& body, Vector2 position, Vector2 size,

@@ -15,7 +15,10 @@ class Text;
 
 namespace popup_widgets {
 
-enum class ButtonStyle { Green, Red, Gold };
+// Grey is for a button that cannot do its work now (a declined rematch, a
+// stake the coins do not reach): it reads as off at a glance, whatever
+// colour it has when it can.
+enum class ButtonStyle { Green, Red, Gold, Grey };
 
 // The popup's own node under `parent`, sized `size`, with the panel picture
 // and the title text ("Title") at the top; the popup component goes on it.
@@ -23,6 +26,8 @@ engine::Node& AddPanel(engine::Node& parent, const std::string& name, engine::Ve
 // A button node `name` with its picture and a label ("Label").
 engine::Button& AddButton(engine::Node& parent, const std::string& name, const std::string& label,
                           engine::Vector2 position, engine::Vector2 size, ButtonStyle style);
+// Gives a button made by AddButton the picture of another style.
+void SetButtonStyle(engine::Button& button, ButtonStyle style);
 // A body text, wrapped in its box.
 engine::Text& AddBody(engine::Node& parent, const std::string& name, const std::string& text, engine::Vector2 position,
                       engine::Vector2 size, float fontSize = 36.0f);

@@ -6,6 +6,7 @@
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "engine/node/Text.h"
+#include "services/AppSettings.h"
 #include "ui/AppServices.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popups/LanguagePanel.h"
@@ -57,6 +58,9 @@ Popup& SettingHomePopup::Build(Node& parent) {
   ui_parts::AddLabel(test, "Label", "Test mode", {-110, 0}, {440, 70}, 40, ui_parts::kCream, true);
   ui_parts::AddPictureButton(test, "Toggle", "Sprites/Home/ToggleOff", {250, 0}, {180, 96});
 
+  // What Support or Privacy opened, or where to go instead.
+  engine::Text& status = ui_parts::AddPlainLabel(panel, "Status", "", {0, -422}, {780, 100}, 30, ui_parts::kCream);
+  status.SetWrap(true);
   ui_parts::AddTextButton(panel, "Close", "Close", {0, -540}, {420, 130}, ButtonStyle::Red);
   // Last, so its drop-down lies over the rows below it.
   LanguagePanel& language = LanguagePanel::Build(panel, {0, 200});
@@ -66,6 +70,7 @@ Popup& SettingHomePopup::Build(Node& parent) {
   popup.btnsIcon[1] = notification.GetNode().Find("Icon/Off");
   popup.languagePanel = &language;
   popup.testToggle_ = test.Find("Toggle")->GetComponent<engine::Image>();
+  popup.status_ = &status;
   return popup;
 }
 
@@ -88,6 +93,7 @@ void SettingHomePopup::Awake() {
 }
 
 void SettingHomePopup::Show() {
+  status_->GetNode().SetActive(false);
   ShowStates();
   languagePanel->Close();
   languagePanel->Refresh();
@@ -115,14 +121,25 @@ void SettingHomePopup::OnNotificationClick() {
 
 void SettingHomePopup::OnLanguageClick() { languagePanel->OnFieldClick(); }
 
+// The mail program and the browser open outside the game, often behind
+// it or not at all, so the screen says which happened; a failure names
+// the address, so the player can still reach it by hand.
 void SettingHomePopup::OnSupportClick() {
   app_services::PlayUiClick(0);
-  app_services::SendSupportMail();
+  status_->GetNode().SetActive(true);
+  if (app_services::SendSupportMail())
+    app_services::BindText(*status_, "SupportOpened");
+  else
+    app_services::BindText(*status_, "SupportFailed", {AppSettings::Current().supportMail});
 }
 
 void SettingHomePopup::OnPrivacyPolicyClick() {
   app_services::PlayUiClick(0);
-  app_services::OpenPrivacyPage();
+  status_->GetNode().SetActive(true);
+  if (app_services::OpenPrivacyPage())
+    app_services::BindText(*status_, "PrivacyOpened");
+  else
+    app_services::BindText(*status_, "PrivacyFailed", {AppSettings::Current().privacyPage});
 }
 
 void SettingHomePopup::OnTutorialClick() {

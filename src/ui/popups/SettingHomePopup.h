@@ -2,13 +2,16 @@
 // The home settings (popup kind SettingHome), from the top bar or the stake
 // list: sound and reminders on or off, the language chooser, support mail,
 // the privacy page, the tutorial, practice on one device, and the test-mode
-// switch.
+// switch. Support and Privacy hand an address to the system, whose program
+// opens outside the game, so a line under the switches says what opened,
+// or, when nothing could, the address to use by hand.
 
 #include "ui/popup/Popup.h"
 
 namespace engine {
 class Image;
 class Node;
+class Text;
 }  // namespace engine
 
 class LanguagePanel;
@@ -37,4 +40,5 @@ class SettingHomePopup : public Popup {
  private:
   void ShowStates();
   engine::Image* testToggle_ = nullptr;
+  engine::Text* status_ = nullptr;
 };

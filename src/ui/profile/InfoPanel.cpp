@@ -84,10 +84,11 @@ InfoPanel& InfoPanel::Build(Node& parent, Vector2 position) {
   info.boardQuality = board.quality;
   info.halo = halo.picture;
   info.haloName = halo.name;
-  // The halo plate has no collection of its own to lead to.
+  // Every plate leads to its collection on the equipment page, the halo's too.
   const std::pair<Node*, int> shortcuts[] = {{striker.node, ItemKind::Striker},
                                              {puck.node, ItemKind::Puck},
-                                             {board.node, ItemKind::Board}};
+                                             {board.node, ItemKind::Board},
+                                             {halo.node, ItemKind::Halo}};
   for (const auto& [plate, kind] : shortcuts) {
     plate->AddComponent<engine::Button>().onClick.AddListener([&info, kind = kind] {
       app_services::PlayUiClick(0);

@@ -14,7 +14,9 @@
 #include "engine/node/Node.h"
 #include "engine/node/Text.h"
 #include "engine/scene/NodeTweens.h"
+#include "engine/node/SceneTree.h"
 #include "game/hud/HudBuild.h"
+#include "match/GamePanel.h"
 #include "ui/AppServices.h"
 #include "ui/QuitRequest.h"
 #include "ui/chests/ChestLook.h"
@@ -166,6 +168,7 @@ Popup& ClearPopup::Build(Node& parent) {
   popup.rematchBtn_ = &popup_widgets::AddButton(root, "Rematch", app_services::Text("Rematch"), {-230, -780},
                                                 {400, 140}, ButtonStyle::Green);
   popup.rematchText_ = popup.rematchBtn_->GetNode().Find("Label")->GetComponent<engine::Text>();
+  popup.rematchBtn_->disabledTint = Color::White();  // its grey picture says it
   popup.backBtn_ = &popup_widgets::AddButton(root, "Home", app_services::Text("Home"), {230, -780}, {400, 140},
                                              ButtonStyle::Red);
   popup.Wire();
@@ -236,6 +239,7 @@ void ClearPopup::SetUp() {
   player_.Set(GameData::UserName(), GameData::Avatar(), GameData::Frame(), GameData::Level(), win);
   opponent_.Set(AI::name, AI::avatar, AI::frame, std::max(AI::level, 1), !win);
   backBtn_->GetNode().SetActive(true);
+  for (GamePanel* table : engine::SceneTree::Instance().FindComponents<GamePanel>()) table->HideHud();
 
   pledge_->SetGroupAlpha(0.0f);
   pledge_->SetLocalPosition({0, -1000});
@@ -352,6 +356,8 @@ bool ClearPopup::RematchUsable() const { return rematchBtn_->Interactable(); }
 
 void ClearPopup::DisableRematch() {
   rematchBtn_->SetInteractable(false);
+  // Grey and solid: the usual half-clear tint left it green enough to look live.
+  popup_widgets::SetButtonStyle(*rematchBtn_, ButtonStyle::Grey);
   rematchText_->SetColor(kDimmed);
 }
 
@@ -364,6 +370,7 @@ engine::Routine ClearPopup::RematchDecision() {
   using AILogic::AI;
   aiOneMore = 0;
   rematchBtn_->SetInteractable(true);
+  popup_widgets::SetButtonStyle(*rematchBtn_, ButtonStyle::Green);
   rematchText_->SetColor(Color::White());
   co_await engine::WaitRealtime(AnswerDelay());
 

@@ -38,6 +38,15 @@ TEST_F(ChestRow, TilesShowEachChestByItsStateAndCountDownOnTheTick) {
   EXPECT_TRUE(Shown(Tile(0) + "/OpenNow"));
   EXPECT_EQ(PictureAt(Tile(0)), "Sprites/ChestSlot/Ready");
   EXPECT_TRUE(home().OpeningChests().empty()) << "a ready chest stops ticking";
+  // It stands out: its label inside the tile's rim, its picture pulsing.
+  engine::Node& tile = *tree().Find(Tile(0));
+  EXPECT_EQ(TextAt(Tile(0) + "/OpenNow"), "Open") << "short enough for the tile at the caption size";
+  EXPECT_LE(tile.Find("OpenNow")->Size().x, tile.Size().x * 194.0f / 240.0f);
+  EXPECT_TRUE(tile.GetComponent<Chest>()->Pulsing());
+  EXPECT_FALSE(tree().Find(Tile(1))->GetComponent<Chest>()->Pulsing()) << "only the ready one";
+  const float before = tile.Find("Icon")->LocalScale().x;
+  Frames(20);
+  EXPECT_NE(tile.Find("Icon")->LocalScale().x, before);
 }
 
 TEST_F(ChestRow, LockedSlotsShowTheirLockAndThoseBeyondTheNextOneAreMasked) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ai/AI.h"
@@ -31,6 +32,7 @@
 #include "game/hud/TestObj.h"
 #include "game/shot/Aim.h"
 #include "game/shot/ShotInput.h"
+#include "game/shot/VirtualCue.h"
 #include "game/shot/VirtualCue.h"
 #include "game/table/TableBoard.h"
 #include "ui/popup/PopupManager.h"
@@ -91,6 +93,17 @@ class Match : public ::testing::TestWithParam<Mode> {
   }
   GamePanel& panel() { return *tree().Find("Canvas/GamePanel")->GetComponent<GamePanel>(); }
   std::string TipText() { return panel().gameTip->text->String(); }
+  // The tip's box and the handle's halo disc, entering or at rest, share no point.
+  bool TipClearOf(RoleType side) {
+    const engine::Rect tip = panel().gameTip->rt->Find("Background")->CanvasBounds();
+    const engine::Node& halo = panel().shot->Handle(side)->halo->GetNode();
+    const engine::Vector2 centre = halo.CanvasPosition();
+    const engine::Vector2 rim = halo.LocalToCanvas({halo.Size().x / 2.0f, 0.0f});
+    const float radius = std::hypot(rim.x - centre.x, rim.y - centre.y);
+    const float nearestX = std::clamp(centre.x, tip.x, tip.x + tip.w);
+    const float nearestY = std::clamp(centre.y, tip.y, tip.y + tip.h);
+    return std::hypot(centre.x - nearestX, centre.y - nearestY) >= radius;
+  }
   // Steps until `done` holds, for at most `seconds`; false if it never did.
   template <class Done>
   bool RunUntil(Done done, double seconds) {
@@ -267,6 +280,8 @@ TEST_P(Match, TimeOutsSayWhoseTurnItIsAndASliderHeldThroughOneLeavesTheHandleLiv
   ASSERT_TRUE(RunUntil([&] { return panel().aiInfo->CountingDown(); }, 5.0));
   RunOutTheOpponentsTime();
   EXPECT_EQ(TipText(), "Time's up! Your turn");
+  for (int frame = 0; frame < 60; ++frame, Step())
+    ASSERT_TRUE(TipClearOf(RoleType::Player)) << "the entering striker covers the tip, frame " << frame;
   ASSERT_TRUE(RunUntil([] { return GameManagerBase::canCtrl; }, 3.0));
 
   // The player holds the slider until the turn runs out, and lets go late.
@@ -278,6 +293,8 @@ TEST_P(Match, TimeOutsSayWhoseTurnItIsAndASliderHeldThroughOneLeavesTheHandleLiv
   EXPECT_EQ(TipText(), "Time's up! Opponent's turn");
   tree().PointerUp(sliderPoint);
   Step();
+  for (int frame = 0; frame < 60; ++frame, Step())
+    ASSERT_TRUE(TipClearOf(RoleType::AI)) << "the entering striker covers the tip, frame " << frame;
 
   // The opponent's turn passes back at once.
   ASSERT_TRUE(RunUntil([&] { return panel().aiInfo->CountingDown(); }, 5.0));

@@ -3,6 +3,8 @@
 // chooser and the rating prompt.
 
 #include "services/ApplicationManager.h"
+#include "services/AppSettings.h"
+#include "engine/platform/Url.h"
 #include "ui/home/HomeScene.h"
 
 #include <filesystem>
@@ -122,7 +124,7 @@ TEST_F(HomeScene, TabsSlideThePagesFromTheirSides) {
   EXPECT_FALSE(Shown("Canvas/Pages/EquipPage"));
 }
 
-TEST_F(HomeScene, TopBarAndFreeCoinButtonsOpenTheirScreensAndCoinJumpOpensTheStore) {
+TEST_F(HomeScene, TopBarAndFreeCoinButtonsOpenTheirScreensAndTheShortcutsLeadToCoinsAndGems) {
   Open("Home");
   Click("Canvas/TopBar/Avatar");
   EXPECT_EQ(FrontPopup(), "Profile");
@@ -133,9 +135,66 @@ TEST_F(HomeScene, TopBarAndFreeCoinButtonsOpenTheirScreensAndCoinJumpOpensTheSto
   Back();
   RunFor(0.5);
   EXPECT_EQ(popups().OpenCount(), 0u);
+  // The store sells no coins: the coin shortcut opens the free-coin ladder,
+  // over the stake list too, which stays for the player to come back to.
+  Click("Canvas/Pages/HomePage/Carrom");
+  RunFor(0.6);
   Click("Canvas/TopBar/Coins");
   RunFor(0.55);
+  EXPECT_EQ(FrontPopup(), "FreeCoin");
+  EXPECT_TRUE(StakeListShown());
+  EXPECT_EQ(home().CurrentPage(), Home::kHomePage);
+  Back();
+  RunFor(0.5);
+  // The gem shortcut leads to the store, whose chests hold gems.
+  Click("Canvas/TopBar/Gems");
+  RunFor(0.55);
+  EXPECT_FALSE(StakeListShown());
   EXPECT_EQ(home().CurrentPage(), Home::kStorePage);
+}
+
+TEST_F(HomeScene, SupportAndPrivacySayWhatTheyOpenedOrWhereToGoInstead) {
+  std::vector<std::string> opened;
+  bool opens = true;
+  const engine::UrlOpener previous = engine::SetUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return opens;
+  });
+  Open("Home");
+  const auto status = [this] {
+    engine::Node* node = tree().Find("Canvas/PopupRoot/SettingHome/Status");
+    return node != nullptr && node->ActiveInHierarchy() ? node->GetComponent<engine::Text>()->String() : std::string();
+  };
+  struct Case {
+    const char* button;
+    bool opens;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"Support", true, "Your mail app is open with a message to support."},
+      {"Privacy", true, "The privacy policy is open in your browser."},
+      {"Support", false, "No mail app could be opened. Write to " + AppSettings::Current().supportMail},
+      {"Privacy", false, "No browser could be opened. The privacy policy is at " + AppSettings::Current().privacyPage},
+  };
+  Click("Canvas/TopBar/Settings");
+  RunFor(0.4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + (c.opens ? " opened" : " refused"));
+    opens = c.opens;
+    const std::size_t before = opened.size();
+    Click(std::string("Canvas/PopupRoot/SettingHome/") + c.button);
+    Frames(1);
+    EXPECT_EQ(opened.size(), before + 1);
+    EXPECT_EQ(status(), c.said);
+    EXPECT_EQ(FrontPopup(), "SettingHome") << "the settings stay open";
+  }
+  // Opened afresh, the settings start without an old line.
+  popups().HideAll();
+  RunFor(0.5);
+  Click("Canvas/TopBar/Settings");
+  RunFor(0.4);
+  EXPECT_EQ(status(), "");
+  engine::SetUrlOpener(previous);
 }
 
 TEST_F(HomeScene, TheBackKeyAsksToLeaveOnTheHomePageAndClosesTheStakeList) {

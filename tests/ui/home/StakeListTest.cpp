@@ -11,6 +11,7 @@
 #include "core/ShareClass.h"
 #include "data/GameData.h"
 #include "engine/base/Random.h"
+#include "engine/node/Image.h"
 #include "engine/node/Text.h"
 #include "ui/AppServices.h"
 #include "HomeFixture.h"
@@ -94,10 +95,10 @@ TEST_F(StakeList, CardsNameTheModeTheirPiecesAndTheirFees) {
   EXPECT_EQ(At("Canvas/PledgePanel/Top/Header/Title").GetComponent<engine::Text>()->String(), "Carrom");
   EXPECT_EQ(At(Card(1) + "Front/Rule").GetComponent<engine::Text>()->String(), "Rules: 6 Pieces Carrom");
   EXPECT_EQ(At(Card(2) + "Front/Rule").GetComponent<engine::Text>()->String(), "Rules: 9 Pieces Carrom");
-  EXPECT_EQ(At(Card(3) + "Front/Fee").GetComponent<engine::Text>()->String(), "Entry Fee:2.5K");
-  EXPECT_EQ(At(Card(11) + "Front/Prize").GetComponent<engine::Text>()->String(), "Prize:2M");
+  EXPECT_EQ(At(Card(3) + "Front/Fee").GetComponent<engine::Text>()->String(), "Entry Fee: 2.5K");
+  EXPECT_EQ(At(Card(11) + "Front/Prize").GetComponent<engine::Text>()->String(), "Prize: 2M");
   const std::string players = At(Card(0) + "Front/Players").GetComponent<engine::Text>()->String();
-  EXPECT_EQ(players.rfind("Players Online:", 0), 0u) << players;
+  EXPECT_EQ(players.rfind("Players Online: ", 0), 0u) << players;
 }
 
 // The rule set's name as Home's buttons show it, never its code name, in
@@ -194,6 +195,12 @@ TEST_F(StakeList, AStakeWithoutTheCoinsOpensTheShortageAndTakesNothing) {
   OpenWithCoins(400);
   scroll().Orientation(2);
   Frames(2);
+  const auto playPicture = [this](int tier) {
+    return At(Card(tier) + "Front/Play").GetComponent<engine::Image>()->Path();
+  };
+  EXPECT_EQ(playPicture(0), "Sprites/Popup/ButtonGreen");
+  EXPECT_EQ(playPicture(1), "Sprites/Popup/ButtonGrey") << "a fee of 500 is out of reach before Play is pressed";
+  EXPECT_EQ(playPicture(2), "Sprites/Popup/ButtonGrey");
   Click(Card(2) + "Front/Play");  // a fee of 1K
   EXPECT_EQ(tree().CurrentSceneName(), "Home");
   EXPECT_EQ(FrontPopup(), "CoinNotEnough");
@@ -203,9 +210,12 @@ TEST_F(StakeList, AStakeWithoutTheCoinsOpensTheShortageAndTakesNothing) {
   Click("Canvas/PopupRoot/CoinNotEnough/Ok");
   EXPECT_EQ(popups().OpenCount(), 0u);
   EXPECT_TRUE(panel().IsShown()) << "back on the list";
+  GameData::SetCoin(1000);  // as a video or the ladder pays over the list
+  EXPECT_EQ(playPicture(2), "Sprites/Popup/ButtonGreen");
+  EXPECT_EQ(playPicture(3), "Sprites/Popup/ButtonGrey");
 }
 
-TEST_F(StakeList, ACardTurnsToItsRulesAndBackOnATapBesideIt) {
+TEST_F(StakeList, ACardTurnsToItsRulesAndBackOnATapBesideItOrTheBackKey) {
   OpenWithCoins(100);
   Click(Card(0) + "Front/Info");
   RunFor(0.7);
@@ -228,6 +238,17 @@ TEST_F(StakeList, ACardTurnsToItsRulesAndBackOnATapBesideIt) {
   Click(Card(0) + "Front/Info");
   RunFor(0.7);
   EXPECT_TRUE(Shown(Card(0) + "Back"));
+
+  // The back key turns the card back and leaves the list open; a second
+  // press leaves the list.
+  Back();
+  RunFor(0.7);
+  EXPECT_TRUE(Shown(Card(0) + "Front"));
+  EXPECT_FALSE(Shown("Canvas/PledgePanel/ScreenMask"));
+  EXPECT_TRUE(panel().IsShown());
+  Back();
+  RunFor(0.7);
+  EXPECT_FALSE(panel().IsShown());
 }
 
 }  // namespace

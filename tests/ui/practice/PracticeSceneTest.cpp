@@ -139,6 +139,18 @@ TEST_P(PracticeTable, BottomSideOpensSlidesShootsAndThePassedTurnGoesToTheTop) {
   EXPECT_FLOAT_EQ(panel().shot->GetVirtualCueLocalPos().y, 3.5f);
 }
 
+TEST_P(PracticeTable, TheBottomSeatWearsThePlayersPortraitAndTheGuestThePlainOne) {
+  GameData::SetAvatarIndex(5);
+  GameData::SetFrameIndex(3);
+  tree().LoadScene(PracticeScene::kSceneName);
+  Step();
+  Step();
+  const auto picture = [this](const char* path) { return At(path).GetComponent<engine::Image>()->Path(); };
+  EXPECT_EQ(picture("Canvas/PlayerInfo/Avatar/Picture"), "Sprites/Avatar/5");
+  EXPECT_EQ(picture("Canvas/PlayerInfo/Avatar/Frame"), "Sprites/Frame/3");
+  EXPECT_EQ(picture("Canvas/AIInfo/Avatar/Picture"), "Sprites/Avatar/0");
+}
+
 TEST_P(PracticeTable, BackKeyOpensTheSettingsAndClosesThemAgain) {
   RunFor(1.0);
   tree().BackKey();

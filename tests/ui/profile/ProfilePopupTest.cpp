@@ -15,6 +15,7 @@
 #include "engine/node/Slider.h"
 #include "engine/node/Text.h"
 #include "engine/prefs/Preferences.h"
+#include "ui/equip/EquipsPanel.h"
 #include "ui/home/HomeScene.h"
 #include "ui/profile/InfoPanel.h"
 #include "ui/profile/ProfileItem.h"
@@ -360,12 +361,17 @@ TEST_F(ProfilePopupTest, TheBackKeyClosesTheUnlockPanelThenTheRenamePanelThenThe
 
 TEST_F(ProfilePopupTest, AnEquipmentPlateLeadsToItsCollection) {
   auto& home = *tree().Find("Canvas")->GetComponent<Home>();
-  for (const char* plate : {"Striker", "Puck", "Board"}) {
-    SCOPED_TRACE(plate);
+  struct Case {
+    const char* plate;
+    int tab;  // of the equipment page
+  };
+  for (const Case c : {Case{"Striker", 0}, Case{"Puck", 1}, Case{"Board", 2}, Case{"Halo", 3}}) {
+    SCOPED_TRACE(c.plate);
     Open();
-    Click(Profile(std::string("Panel/Info/") + plate));
+    Click(Profile(std::string("Panel/Info/") + c.plate));
     EXPECT_EQ(FrontPopup(), "");
     EXPECT_EQ(home.CurrentPage(), Home::kEquipPage);
+    EXPECT_EQ(tree().Find("Canvas/Pages/EquipPage")->GetComponent<EquipsPanel>()->CurrentTab(), c.tab);
     Click("Canvas/TabBar/Tab1");
     RunFor(0.6);
   }

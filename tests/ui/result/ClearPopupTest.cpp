@@ -96,6 +96,14 @@ TEST_F(Result, AWinPaysThePotOnceAtTheDecisionEvenWhenReportedTwiceOrAfterAResta
   EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/Reward/ChestBlock")->ActiveSelf());
   EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/PlayerPortrait/WinBadge")->ActiveSelf());
   EXPECT_FLOAT_EQ(tree().Find("Canvas/PopupRoot/Clear/Home")->LocalScale().x, 1.0f);
+  // The result's backdrop is clear: nothing of the table's screen but the
+  // board may stand behind it, neither its side panels nor its "YOU WIN".
+  for (const char* hud : {"PlayerInfo", "AIInfo", "Reward", "SettingButton", "Slider", "SliderBg", "Notify", "GameTip"}) {
+    engine::Node* node = tree().Find(std::string("Canvas/") + hud);
+    ASSERT_NE(node, nullptr) << hud;
+    EXPECT_FALSE(node->ActiveInHierarchy()) << hud << " shows through the result";
+  }
+  EXPECT_TRUE(tree().Find("Canvas/Board")->ActiveInHierarchy());
 }
 
 TEST_F(Result, ATableWithoutAStakeInPlayShowsNoCoinsArrivingForTheWinner) {
@@ -235,9 +243,12 @@ TEST_F(Result, ADeclineOrAWithdrawalLeavesTheRematchButtonDead) {
     WaitForTheAnswer();
     RunFor(c.waitAfterAnswer);
     EXPECT_EQ(popup()->aiOneMore, -1);
-    EXPECT_EQ(Bubble("OpponentPortrait"), "Sorry, Can't play right now!");
+    EXPECT_EQ(Bubble("OpponentPortrait"), "Sorry, can't play right now!");
     EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/OpponentPortrait/OpponentMask")->ActiveSelf());
     EXPECT_FALSE(popup()->RematchUsable());
+    EXPECT_EQ(tree().Find("Canvas/PopupRoot/Clear/Rematch")->GetComponent<engine::Image>()->Path(),
+              "Sprites/Popup/ButtonGrey")
+        << "a declined rematch looks off";
     Rematch();
     EXPECT_FALSE(popup()->Rematching());
     EXPECT_EQ(Bubble("PlayerPortrait"), "");

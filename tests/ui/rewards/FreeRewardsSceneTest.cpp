@@ -80,7 +80,7 @@ TEST_F(FreeRewardsOnAClock, MidnightWithTheGiftCountingBringsTheVideosBackInTheP
   EXPECT_FALSE(Shown(std::string(kLadder) + "Slot1/Collected"));
   EXPECT_FALSE(Shaded(1));
   EXPECT_TRUE(Shaded(2) && Shaded(3) && Shaded(4));
-  EXPECT_EQ(Badge(), 4);
+  EXPECT_EQ(Badge(), 1) << "only the first video; the gift still counts";
 }
 
 TEST_F(FreeRewardsOnAClock, TheCountdownFollowsTheClockWhileThePopupIsOpen) {
@@ -126,7 +126,7 @@ TEST_F(FreeRewardsOnAClock, AVideoWatchedAcrossMidnightPaysItsSlotForTheNewDay) 
 
 TEST_F(FreeRewardsScene, TheLadderPaysTheGiftAndTheVideosInOrderAndTheBadgeCountsDown) {
   StartVideos();
-  EXPECT_EQ(Badge(), 5);
+  EXPECT_EQ(Badge(), 2) << "the gift and the first video; the shaded videos wait";
   EXPECT_TRUE(Shown("Canvas/Pages/HomePage/FreeCoin/Badge"));
   Click("Canvas/Pages/HomePage/FreeCoin");
   RunFor(0.4);
@@ -140,14 +140,14 @@ TEST_F(FreeRewardsScene, TheLadderPaysTheGiftAndTheVideosInOrderAndTheBadgeCount
   EXPECT_EQ(SavedCoins(), coins + 300) << "saved at once, while the coins fly";
   EXPECT_TRUE(Shown(std::string(kLadder) + "Slot0/Time"));
   EXPECT_FALSE(Shown(std::string(kLadder) + "Slot0/Button"));
-  EXPECT_EQ(Badge(), 4);
+  EXPECT_EQ(Badge(), 1);
 
   Click(std::string(kLadder) + "Slot1/Button");
   WatchVideo();
   EXPECT_EQ(GameData::Coin(), coins + 300 + 600);
   EXPECT_TRUE(Shown(std::string(kLadder) + "Slot1/Collected"));
   EXPECT_FALSE(Shaded(2)) << "the next video is offered at once";
-  EXPECT_EQ(Badge(), 3);
+  EXPECT_EQ(Badge(), 1) << "the next video, now offered";
   // A "RewardFinish" nobody here asked for pays nothing.
   EventManager::TriggerEvent("RewardFinish");
   Frames(2);
@@ -248,13 +248,42 @@ TEST_F(FreeRewardsScene, TheCoinShortagesVideoPaysFiveHundredOnce) {
   EXPECT_EQ(GameData::Coin(), coins + 500);
 }
 
-TEST_F(FreeRewardsScene, TheShortagesLeadToTheStoreOnlyFromHome) {
+TEST_F(FreeRewardsScene, TheShortagesAndShortcutsLeadToWhatGivesCoinsAndGemsOnlyFromHome) {
   CoinNotEnough::ShowFor(5000);
   RunFor(0.4);
-  Click("Canvas/PopupRoot/CoinNotEnough/Store");
+  Click("Canvas/PopupRoot/CoinNotEnough/FreeCoins");
   RunFor(0.6);
-  EXPECT_EQ(home().CurrentPage(), Home::kStorePage);
+  EXPECT_EQ(FrontPopup(), "FreeCoin") << "the ladder, in place of the shortage";
+  EXPECT_EQ(popups().OpenCount(), 1u);
+  EXPECT_EQ(home().CurrentPage(), Home::kHomePage);
+  popups().HideAll();
+  RunFor(0.4);
+  Click("Canvas/TopBar/Coins");
+  RunFor(0.6);
+  EXPECT_EQ(FrontPopup(), "FreeCoin") << "the coin shortcut";
+  popups().HideAll();
+  RunFor(0.4);
+
+  const auto tipShows = [this](const std::string& text) {
+    engine::Node* tip = tree().Find("Canvas/GameTip");
+    return tip != nullptr && tip->ActiveInHierarchy() && tip->GroupAlpha() > 0.5f &&
+           tip->Find("Text")->GetComponent<engine::Text>()->String() == text;
+  };
+  const std::string hint = "Free gems wait in the store's daily pack and in the free-coin videos.";
+  Click("Canvas/TopBar/Gems");
+  RunFor(0.6);
+  EXPECT_EQ(home().CurrentPage(), Home::kStorePage) << "the gem shortcut: the store's chests hold gems";
+  EXPECT_TRUE(tipShows(hint));
+  RunFor(4);
+  EXPECT_FALSE(tipShows(hint));
+  // On the store page itself the shortage's store button still says something.
+  popups().Show(PopupType::GemNotEnough);
+  RunFor(0.4);
+  Click("Canvas/PopupRoot/GemNotEnough/Store");
+  RunFor(0.6);
   EXPECT_EQ(FrontPopup(), "");
+  EXPECT_EQ(home().CurrentPage(), Home::kStorePage);
+  EXPECT_TRUE(tipShows(hint));
   Click("Canvas/TabBar/Tab1");
   RunFor(0.6);
   popups().Show(PopupType::GemNotEnough);
@@ -268,7 +297,7 @@ TEST_F(FreeRewardsScene, TheShortagesLeadToTheStoreOnlyFromHome) {
   CoinNotEnough::ShowFor(5000);
   RunFor(0.4);
   ASSERT_EQ(FrontPopup(), "CoinNotEnough");
-  EXPECT_FALSE(Shown("Canvas/PopupRoot/CoinNotEnough/Store"));
+  EXPECT_FALSE(Shown("Canvas/PopupRoot/CoinNotEnough/FreeCoins"));
   EXPECT_TRUE(Shown("Canvas/PopupRoot/CoinNotEnough/Watch"));
   popups().HideAll();
   RunFor(0.4);

@@ -58,6 +58,7 @@
 #include "ui/popups/LeaveConfirmPopup.h"
 #include "ui/popups/RatePopup.h"
 #include "ui/popups/SettingHomePopup.h"
+#include "services/AppSettings.h"
 #include "ui/popups/PracticeClearPopup.h"
 #include "ui/popups/PracticeMode.h"
 #include "ui/popups/SettingGamePopup.h"
@@ -354,7 +355,7 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
          return label;
        }},
       {"a chest tile's unlock hint", {"Start Unlock"}, Showing("Canvas/Pages/HomePage/Chests/Slot0/Chest/Hint")},
-      {"a chest tile's open-now label", {"Open Now"}, Showing("Canvas/Pages/HomePage/Chests/Slot0/Chest/OpenNow")},
+      {"a chest tile's open-now label", {"Open"}, Showing("Canvas/Pages/HomePage/Chests/Slot0/Chest/OpenNow")},
       {"a chest popup's title",
        {"Wooden Chest", "Profession Chest", "Grandmaster Chest", "Legendary Chest"},
        Showing("Canvas/Popups/Chest/Panel/Title")},
@@ -454,7 +455,7 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
       {"the shortage popup's fee", {"Entry fee: {0} coins"}, Showing("Canvas/Popups/CoinNotEnough/Need"), "250K"},
       {"the shortage popup's hint", {"Watch a video for 500 free coins."}, Showing("Canvas/Popups/CoinNotEnough/Hint")},
       {"the shortage popup's video", {"+{0}"}, Showing("Canvas/Popups/CoinNotEnough/Watch/Label"), "500"},
-      {"the shortage popup's buttons", {"Store", "OK"}, Showing("Canvas/Popups/CoinNotEnough/Store/Label")},
+      {"the shortage popup's buttons", {"Free Coins", "OK"}, Showing("Canvas/Popups/CoinNotEnough/FreeCoins/Label")},
       {"the free-coin popup's title", {"Free Coins"}, Showing("Canvas/Popups/FreeCoin/Title")},
       {"the gift's line", {"A free gift every 5 hours"}, Showing("Canvas/Popups/FreeCoin/Slot0/Caption")},
       {"a video's line", {"Video {0} of {1}"}, Showing("Canvas/Popups/FreeCoin/Slot3/Caption"), "4"},
@@ -473,6 +474,11 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
        {"Support", "Privacy", "Tutorial", "Practice", "Close"},
        Showing("Canvas/Popups/SettingHome/Support/Label")},
       {"the test-mode switch", {"Test mode"}, Showing("Canvas/Popups/SettingHome/TestMode/Label")},
+      {"the settings' line on what opened", {"SupportOpened", "PrivacyOpened"}, Showing("Canvas/Popups/SettingHome/Status")},
+      {"the settings' line on the mail", {"SupportFailed"}, Showing("Canvas/Popups/SettingHome/Status"),
+       AppSettings::Current().supportMail},
+      {"the settings' line on the privacy page", {"PrivacyFailed"}, Showing("Canvas/Popups/SettingHome/Status"),
+       AppSettings::Current().privacyPage},
       {"the upgrade's shortage", {"Price: {0} coins"}, Showing("Canvas/Popups/CoinNotEnough/Need"), "200"},
       {"the chest opening's tip", {"Tap the chest"}, Showing("Canvas/Popups/ChestOpen/Tip")},
       {"the chest summary's tip", {"Open one more chest"}, Showing("Canvas/Popups/ChestOpen/Inventory/Tip")},
