@@ -4,6 +4,7 @@
 
 #include "../SceneFixture.h"
 #include "ai/AI.h"
+#include "chests/ChestManager.h"
 #include "core/EventCallback.h"
 #include "core/EventManager.h"
 #include "engine/node/Text.h"
@@ -94,12 +95,21 @@ TEST_F(Result, AWinPaysThePotOnceAtTheDecisionEvenWhenReportedTwiceOrAfterAResta
   EXPECT_FLOAT_EQ(tree().Find("Canvas/PopupRoot/Clear/Home")->LocalScale().x, 1.0f);
 }
 
-TEST_F(Result, ATableWithoutAStakeInPlayShowsNoCoinsArrivingForTheWinner) {
+TEST_F(Result, AWinWithoutAStakeInPlayRecordsAndShowsNoReward) {
   GameData::ForfeitStakedMatch();  // as a table opened straight from the command line
+  const Stats stats = GameData::stats();
+  const UserData user = GameData::data().userData;
+  const std::size_t chests = ChestManager::Instance().Chests().size();
   Decide(true);
   RunFor(5.0);
   EXPECT_EQ(rolledCount_, 0);
-  EXPECT_EQ(GameData::Coin(), 4500);
+  ReloadFromDisk();
+  EXPECT_EQ(GameData::data().userData, user) << "no coins, no experience";
+  EXPECT_EQ(GameData::stats(), stats) << "no winnings, no match won";
+  EXPECT_EQ(ChestManager::Instance().Chests().size(), chests) << "no chest";
+  EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/WinTitle")->ActiveSelf());
+  EXPECT_FALSE(tree().Find("Canvas/PopupRoot/Clear/Reward")->ActiveSelf()) << "no pot, no chest shown";
+  EXPECT_FLOAT_EQ(tree().Find("Canvas/PopupRoot/Clear/Home")->LocalScale().x, 1.0f);
 }
 
 TEST_F(Result, ALossPaysNothingAddsNoExperienceButIsSavedAndTheOpponentStaysAtNinetyNine) {
