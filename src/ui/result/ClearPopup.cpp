@@ -143,6 +143,10 @@ Popup& ClearPopup::Build(Node& parent) {
   hud_build::AddText(chest, "Caption", app_services::Text("Chest"), {0, -130}, {300, 70}, 44, hud_build::kCream)
       .SetFit(true);
   popup.chestRoot_ = &chest;
+  engine::Text& noStake = popup_widgets::AddBody(reward, "NoStake", app_services::Text("Nothing was staked on this table"),
+                                                 {0, 0}, {820, 200}, 44);
+  noStake.SetColor(hud_build::kCream);
+  popup.noStake_ = &noStake.GetNode();
   engine::Text& tip = popup_widgets::AddBody(root, "FullTip", app_services::Text("Chest slots are full!"),
                                              {190, -640}, {440, 110}, 36);
   tip.SetColor(Color::FromHex(0xFF9A7A));
@@ -287,7 +291,8 @@ engine::Routine ClearPopup::RewardAnimation() {
   // line) paid nothing and earned no chest: no pot to fly, no chest block.
   const bool staked = settlement.paid;
   const bool chestWon = settlement.chestEarned;
-  reward_->SetActive(staked);
+  coinRoot_->SetActive(staked);
+  noStake_->SetActive(!staked);
   chestRoot_->SetActive(chestWon);
   coinRoot_->SetLocalScale(0.0f);
   chestRoot_->SetLocalScale(0.0f);

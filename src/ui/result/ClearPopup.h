@@ -96,6 +96,7 @@ class ClearPopup : public Popup {
   engine::Node* coinRoot_ = nullptr;   // the coin pile
   engine::Text* coinText_ = nullptr;
   engine::Node* chestRoot_ = nullptr;  // the chest block
+  engine::Node* noStake_ = nullptr;    // said instead of both when nothing was staked
   engine::Image* rewardChest_ = nullptr;
   engine::Node* flyChest_ = nullptr;
   engine::Node* fullTip_ = nullptr;

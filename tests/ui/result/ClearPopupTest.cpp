@@ -91,6 +91,7 @@ TEST_F(Result, AWinPaysThePotOnceAtTheDecisionEvenWhenReportedTwiceOrAfterAResta
   EXPECT_EQ(GameData::Coin(), 5500);
   EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/WinTitle")->ActiveSelf());
   EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/Reward/ChestBlock")->ActiveSelf());
+  EXPECT_FALSE(tree().Find("Canvas/PopupRoot/Clear/Reward/NoStake")->ActiveSelf());
   EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/PlayerPortrait/WinBadge")->ActiveSelf());
   EXPECT_FLOAT_EQ(tree().Find("Canvas/PopupRoot/Clear/Home")->LocalScale().x, 1.0f);
 }
@@ -108,7 +109,9 @@ TEST_F(Result, AWinWithoutAStakeInPlayRecordsAndShowsNoReward) {
   EXPECT_EQ(GameData::stats(), stats) << "no winnings, no match won";
   EXPECT_EQ(ChestManager::Instance().Chests().size(), chests) << "no chest";
   EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/WinTitle")->ActiveSelf());
-  EXPECT_FALSE(tree().Find("Canvas/PopupRoot/Clear/Reward")->ActiveSelf()) << "no pot, no chest shown";
+  EXPECT_FALSE(tree().Find("Canvas/PopupRoot/Clear/Reward/CoinPile")->ActiveSelf()) << "no pot shown";
+  EXPECT_FALSE(tree().Find("Canvas/PopupRoot/Clear/Reward/ChestBlock")->ActiveSelf()) << "no chest shown";
+  EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/Reward/NoStake")->ActiveSelf());
   EXPECT_FLOAT_EQ(tree().Find("Canvas/PopupRoot/Clear/Home")->LocalScale().x, 1.0f);
 }
 
