@@ -7,8 +7,9 @@
 // as data.json.corrupt-<date-time> and the game starts from the defaults.
 // A file that reads but holds values that had to be replaced (a wrong type,
 // a number out of range, an over-long name) is copied byte for byte to
-// data.json.repaired-<date-time> before anything overwrites it, and each
-// replaced value is logged.
+// data.json.repaired-<date-time>, each replaced value is logged, and the
+// mended file is written as soon as the copy is safe (once, not at every
+// start).
 //
 // Until SetDataDirectory is called (tests, tools) the data lives in memory
 // only. engine::ResetProcessState() forgets the tree, the catalogue and the

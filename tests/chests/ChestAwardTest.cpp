@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "KillTestSupport.h"
 #include "chests/ChestManager.h"
 #include "data/GameData.h"
+#include "engine/prefs/Preferences.h"
 
 namespace {
 
@@ -157,16 +160,20 @@ TEST_F(ChestAwardKillTest, AnAwardSerialThatCannotBeTrustedNeverAddsTheChestAgai
     state.data.replace(at, 10, "\"serial\":" + value);
     return state;
   };
+  // What was mended is kept as it was: the row's entry beside it, or the
+  // save file as a repaired copy. A row merely behind reads as it is.
+  enum class Kept { RowEntry, SaveFileCopy, Nothing };
   struct Case {
     const char* what;
     DiskState disk;
+    Kept kept;
   };
   const std::vector<Case> cases = {
-      {"the row's serial as a text", withRowSerial("\\\"3\\\"")},
-      {"the row's serial negative", withRowSerial("-1")},
-      {"the row's serial past any award", withRowSerial("2147483647")},
-      {"the row's serial behind by more than a kill leaves", withRowSerial("0")},
-      {"the award's serial at the int limit", withAwardSerial("2147483647")},
+      {"the row's serial as a text", withRowSerial("\\\"3\\\""), Kept::RowEntry},
+      {"the row's serial negative", withRowSerial("-1"), Kept::RowEntry},
+      {"the row's serial past any award", withRowSerial("2147483647"), Kept::RowEntry},
+      {"the row's serial behind by more than a kill leaves", withRowSerial("0"), Kept::Nothing},
+      {"the award's serial at the int limit", withAwardSerial("2147483647"), Kept::SaveFileCopy},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -174,6 +181,11 @@ TEST_F(ChestAwardKillTest, AnAwardSerialThatCannotBeTrustedNeverAddsTheChestAgai
     const auto& chests = ChestManager::Instance().Chests();
     ASSERT_EQ(chests.size(), 2u) << "no second copy of the last won chest";
     EXPECT_EQ(chests.back(), second);
+    if (c.kept == Kept::RowEntry) {
+      EXPECT_EQ(engine::Prefs().GetString("ChestDataSaveKey.unreadable"),
+                nlohmann::json::parse(c.disk.prefs)[ChestManager::kSaveKey].get<std::string>());
+    }
+    EXPECT_EQ(!GameData::RepairedCopyPath().empty(), c.kept == Kept::SaveFileCopy);
     Start();  // the mended row reads clean and adds nothing either
     EXPECT_EQ(ChestManager::Instance().Chests().size(), 2u);
     // The next award is numbered past the damage and joins the row once.
