@@ -125,18 +125,14 @@ bool ChestManager::ReconcileWithSaveFile(bool awardsKnown) {
   // from elsewhere, or a number edited), may well hold the chest or have
   // opened it already; adding it could hand one win's chest out twice.
   if (const ChestAwardRecord* award = GameData::LastChestAward();
-      award != nullptr && award->serial > config_.awardedSerial &&
-      (!awardsKnown || award->serial != chest_serial::Next(config_.awardedSerial))) {
-    engine::LogWarning("chests: the slot row's count of the chests it was given (" +
-                       (awardsKnown ? std::to_string(config_.awardedSerial) : std::string("unreadable")) +
-                       ") does not follow the save file's last award (" + std::to_string(award->serial) +
-                       "); that chest is taken as given, not added again");
-    config_.awardedSerial = award->serial;
-    changed = true;
-  } else if (const ChestAwardRecord* award = GameData::LastChestAward();
-             award != nullptr && award->serial > config_.awardedSerial) {
+      award != nullptr && award->serial > config_.awardedSerial) {
     CChest chest;
-    if (!chest_record::FromRecord(award->chest, chest)) {
+    if (!awardsKnown || award->serial != chest_serial::Next(config_.awardedSerial)) {
+      engine::LogWarning("chests: the slot row's count of the chests it was given (" +
+                         (awardsKnown ? std::to_string(config_.awardedSerial) : std::string("unreadable")) +
+                         ") does not follow the save file's last award (" + std::to_string(award->serial) +
+                         "); that chest is taken as given, not added again");
+    } else if (!chest_record::FromRecord(award->chest, chest)) {
       engine::LogWarning("chests: the chest last won does not read and cannot join the row");
     } else if (IsFullChest()) {
       engine::LogWarning("chests: the chest last won finds every open slot taken");
