@@ -8,6 +8,7 @@
 #include "chests/ChestManager.h"
 #include "chests/ChestRecord.h"
 #include "core/EventManager.h"
+#include "data/ChestSerial.h"
 #include "data/GameData.h"
 #include "data/SaturatingInt.h"
 #include "engine/base/Random.h"
@@ -29,7 +30,7 @@ ChestType WoodenChestFor(const CTime& duration) {
 
 }  // namespace
 
-CChest GameData::AddChest(ChestType type) {
+CChest GameData::RecordChest(ChestType type) {
   ChestManager& chests = ChestManager::Instance();
   const bool full = chests.IsFullChest();
   CChest chest;
@@ -57,11 +58,29 @@ CChest GameData::AddChest(ChestType type) {
     // Saved with the counters: if the game stops before the row stores the
     // chest, the row takes it from here at the next start.
     const ChestAwardRecord* last = LastChestAward();
-    const int serial = std::max(last != nullptr ? saturating::Add(last->serial, 1) : 1,
-                                saturating::Add(chests.Config().awardedSerial, 1));
+    const int serial = chest_serial::Next(std::max(last != nullptr ? last->serial : 0, chests.Config().awardedSerial));
     data().chestAward = ChestAwardRecord{serial, chest_record::ToRecord(chest)};
   }
+  return chest;
+}
+
+CChest GameData::AddChest(ChestType type) {
+  const bool full = ChestManager::Instance().IsFullChest();
+  const CChest chest = RecordChest(type);
   SaveData();
   if (!full) EventManager::TriggerEvent("AddChest", chest);
   return chest;
+}
+
+GameData::Settlement GameData::SettleStakedMatchWithChest(bool win, int exp, CChest& chest, bool& rowFull) {
+  // The row first: made now, it settles what an earlier run left undone
+  // before this win's chest is numbered.
+  const bool full = ChestManager::Instance().IsFullChest();
+  CChest won;
+  const Settlement settlement = SettleStakedMatch(win, exp, [&won] { won = RecordChest(ChestType::Free0); });
+  if (!settlement.chestEarned) return settlement;
+  chest = won;
+  rowFull = full;
+  if (!full) EventManager::TriggerEvent("AddChest", won);
+  return settlement;
 }

@@ -3,10 +3,11 @@
 
 #include <cstdio>
 #include <ctime>
-#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "data/ChestSerial.h"
 
 using nlohmann::json;
 
@@ -119,7 +120,15 @@ std::string Write(const ChestConfig& config) {
 }
 
 std::optional<ChestConfig> Read(const std::string& text, int& dropped) {
-  dropped = 0;
+  ReadReport report;
+  auto config = Read(text, report);
+  dropped = report.dropped;
+  return config;
+}
+
+std::optional<ChestConfig> Read(const std::string& text, ReadReport& report) {
+  report = ReadReport{};
+  int& dropped = report.dropped;
   const engine::JsonText parsed = engine::ParseJsonText(text);
   const json& document = parsed.value;
   if (!parsed.ok || !document.is_object()) return std::nullopt;
@@ -149,10 +158,16 @@ std::optional<ChestConfig> Read(const std::string& text, int& dropped) {
       }
     }
   }
-  for (const auto& [key, serial] : {std::pair{"openedSerial", &config.openedSerial},
-                                    std::pair{"awardedSerial", &config.awardedSerial}}) {
-    if (!ReadInt(document, key, *serial, 0, std::numeric_limits<int>::max())) {
-      *serial = 0;
+  struct Serial {
+    const char* key;
+    int* value;
+    bool* lost;
+  };
+  for (const Serial& serial : {Serial{"openedSerial", &config.openedSerial, &report.openedSerialLost},
+                               Serial{"awardedSerial", &config.awardedSerial, &report.awardedSerialLost}}) {
+    if (!ReadInt(document, serial.key, *serial.value, 0, chest_serial::kMax)) {
+      *serial.value = 0;
+      *serial.lost = true;
       ++dropped;
     }
   }

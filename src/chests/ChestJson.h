@@ -14,9 +14,19 @@
 namespace chest_json {
 
 std::string Write(const ChestConfig& config);
+// What reading left out or could not trust.
+struct ReadReport {
+  int dropped = 0;  // chests, slots and serials left out
+  // The serial was there but not a serial the game writes (a text, a
+  // negative number, one past chest_serial::kMax); it reads as 0, and the
+  // row cannot tell from it which move it has made.
+  bool openedSerialLost = false;
+  bool awardedSerialLost = false;
+};
 // Nothing when the text is not a chest config; a chest or slot with a value
 // that makes no sense (an unknown kind, a date that does not exist) is left
 // out and `dropped` counts it.
+std::optional<ChestConfig> Read(const std::string& text, ReadReport& report);
 std::optional<ChestConfig> Read(const std::string& text, int& dropped);
 
 std::string FormatMoment(const engine::DateTime& moment);

@@ -8,6 +8,7 @@
 #include "chests/ChestRecord.h"
 #include "core/EventCallback.h"
 #include "core/EventManager.h"
+#include "data/ChestSerial.h"
 #include "data/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
@@ -49,14 +50,17 @@ ChestManager& ChestManager::Instance() {
 ChestManager::ChestManager() {
   engine::Preferences& prefs = engine::Prefs();
   bool store = true;
+  // Whether the row can still tell which awards it has taken.
+  bool awardsKnown = true;
   if (prefs.HasKey(kSaveKey)) {
     const std::string text = prefs.GetString(kSaveKey);
-    int dropped = 0;
-    if (auto read = chest_json::Read(text, dropped)) {
+    chest_json::ReadReport report;
+    if (auto read = chest_json::Read(text, report)) {
       config_ = std::move(*read);
-      store = dropped > 0 || config_.slots.size() != static_cast<std::size_t>(kSlotCount);
-      if (dropped > 0) {
-        engine::LogWarning("chests: " + std::to_string(dropped) +
+      awardsKnown = !report.awardedSerialLost;
+      store = report.dropped > 0 || config_.slots.size() != static_cast<std::size_t>(kSlotCount);
+      if (report.dropped > 0) {
+        engine::LogWarning("chests: " + std::to_string(report.dropped) +
                            " entries of the saved slot row made no sense and were left out; the entry as it was is "
                            "kept under " + kUnreadableKey);
         prefs.SetString(kUnreadableKey, text);
@@ -66,6 +70,7 @@ ChestManager::ChestManager() {
                          kUnreadableKey + " and the row starts afresh");
       prefs.SetString(kUnreadableKey, text);
       config_ = Defaults();
+      awardsKnown = false;
     }
   } else {
     config_ = Defaults();
@@ -73,7 +78,7 @@ ChestManager::ChestManager() {
   KeepSevenSlots(config_.slots);
   for (CChest& chest : config_.chests) chest.Init();
   // First, while the row's chests still equal the save file's copies of them.
-  if (ReconcileWithSaveFile()) store = true;
+  if (ReconcileWithSaveFile(awardsKnown)) store = true;
   // Only here, at the start of a run: screens hold copies of the chests they
   // show and find them again by value. Within a run SecondsLeft never shows
   // more than the whole wait.
@@ -85,7 +90,7 @@ ChestManager::ChestManager() {
                                                      [](CChest chest) { Instance().OnAddChest(chest); }));
 }
 
-bool ChestManager::ReconcileWithSaveFile() {
+bool ChestManager::ReconcileWithSaveFile(bool awardsKnown) {
   bool changed = false;
   // An opening recorded in the save file whose chest the row still holds:
   // the kill came between the two writes. Equal chests are interchangeable,
@@ -113,11 +118,21 @@ bool ChestManager::ReconcileWithSaveFile() {
     engine::LogInfo("chests: the slot bought just before the game stopped is open");
     changed = true;
   }
-  // An award saved with its counters that the row never stored.
+  // An award saved with its counters that the row never stored: a kill
+  // between the two writes leaves the row exactly one award behind, since
+  // each award is numbered one above the row's last. A row that cannot
+  // tell (its serial did not read), or is further behind (a row put back
+  // from elsewhere, or a number edited), may well hold the chest or have
+  // opened it already; adding it could hand one win's chest out twice.
   if (const ChestAwardRecord* award = GameData::LastChestAward();
       award != nullptr && award->serial > config_.awardedSerial) {
     CChest chest;
-    if (!chest_record::FromRecord(award->chest, chest)) {
+    if (!awardsKnown || award->serial != chest_serial::Next(config_.awardedSerial)) {
+      engine::LogWarning("chests: the slot row's count of the chests it was given (" +
+                         (awardsKnown ? std::to_string(config_.awardedSerial) : std::string("unreadable")) +
+                         ") does not follow the save file's last award (" + std::to_string(award->serial) +
+                         "); that chest is taken as given, not added again");
+    } else if (!chest_record::FromRecord(award->chest, chest)) {
       engine::LogWarning("chests: the chest last won does not read and cannot join the row");
     } else if (IsFullChest()) {
       engine::LogWarning("chests: the chest last won finds every open slot taken");

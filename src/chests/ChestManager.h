@@ -63,7 +63,9 @@ class ChestManager {
   ChestManager();
   CChest* FindChest(const CChest& chest);
   // Finishes what a kill cut short; true when the row changed.
-  bool ReconcileWithSaveFile();
+  // `awardsKnown` is false when the row's record of the awards it took
+  // did not read: no award is added then.
+  bool ReconcileWithSaveFile(bool awardsKnown);
 
   ChestConfig config_;
 };

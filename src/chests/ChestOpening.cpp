@@ -6,6 +6,7 @@
 #include "chests/ChestPool.h"
 #include "chests/ChestRecord.h"
 #include "core/ShareClass.h"
+#include "data/ChestSerial.h"
 #include "data/GameData.h"
 #include "engine/base/Random.h"
 
@@ -53,7 +54,7 @@ bool BeginFromSlot(const CChest& chest, int gemPrice) {
   opening.source = chest_record::ToRecord(chest);
   // Above every serial the row has recorded, so the next start can tell
   // whether the row has taken the chest out.
-  opening.serial = row.Config().openedSerial + 1;
+  opening.serial = chest_serial::Next(row.Config().openedSerial);
   // The gems and the contents first, in one save: a kill before the row's
   // write leaves an opening whose chest the next start takes out of the row.
   const int serial = GameData::BeginChestOpening(std::move(opening), gemPrice);
@@ -69,7 +70,7 @@ bool BeginStore(ChestType type) {
   const int price = ShareClass::ChestPrice[static_cast<std::size_t>(type)];
   if (GameData::Gem() < price) return false;
   ChestOpeningRecord opening = Draw(type);
-  opening.serial = row.Config().openedSerial + 1;
+  opening.serial = chest_serial::Next(row.Config().openedSerial);
   return GameData::BeginChestOpening(std::move(opening), price) != 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "data/ChestSerial.h"
 #include "data/JsonFields.h"
 
 namespace chest_records_json {
@@ -117,7 +118,7 @@ std::optional<ChestOpeningRecord> ReadOpening(const json& value, std::vector<std
     problems.push_back(reader.Problem());
     return std::nullopt;
   };
-  if (!reader.Object(value, "the record") || !reader.Int(value, "serial", opening.serial, 1, kIntMax) ||
+  if (!reader.Object(value, "the record") || !reader.Int(value, "serial", opening.serial, 1, chest_serial::kMax) ||
       !reader.Int(value, "type", opening.type, 0, 5) || !reader.Bool(value, "questionCard", opening.questionCard))
     return fail();
   const auto rewards = value.find("rewards");
@@ -155,7 +156,7 @@ std::optional<ChestAwardRecord> ReadAward(const json& value, std::vector<std::st
   Reader reader("chestAward");
   ChestAwardRecord award;
   const auto chest = value.is_object() ? value.find("chest") : value.end();
-  if (!reader.Object(value, "the record") || !reader.Int(value, "serial", award.serial, 1, kIntMax) ||
+  if (!reader.Object(value, "the record") || !reader.Int(value, "serial", award.serial, 1, chest_serial::kMax) ||
       chest == value.end() || !ReadChest(reader, *chest, award.chest)) {
     if (!reader.failed()) reader.Fail("the chest is missing");
     problems.push_back(reader.Problem());

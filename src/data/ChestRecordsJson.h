@@ -2,8 +2,10 @@
 // The save file's chest records (the opening in progress, the last award)
 // as JSON. A record is taken whole or not at all: one value that does not
 // fit (a wrong type, a kind that does not exist, flags that do not match
-// the rewards) leaves the record out, with one line saying why, since half
-// an opening could hand out the wrong things.
+// the rewards, a serial the game never writes) leaves the record out, with
+// one line saying why, since half an opening could hand out the wrong
+// things and an award under a serial that cannot be trusted could be
+// handed to the slot row a second time.
 
 #include <nlohmann/json.hpp>
 

@@ -8,6 +8,7 @@
 #include "data/CalendarDay.h"
 #include "data/GameDataState.h"
 #include "data/PrefsDate.h"
+#include "data/ProfileItems.h"
 #include "data/RepairedCopy.h"
 #include "data/SaturatingInt.h"
 #include "data/SaveFile.h"
@@ -147,7 +148,13 @@ void GameData::LoadData() {
     SaveFile::LinkCatalogue(parsed.equipData, equipConfig());
     SaveFile::BringIntoRange(parsed, equipConfig(), result.problems);
     state.data = std::move(parsed);
-    if (!result.problems.empty()) KeepRepairedCopy(path, text, result.problems);
+    if (!result.problems.empty()) {
+      KeepRepairedCopy(path, text, result.problems);
+      // With the copy safe, the mended tree replaces the file at once: the
+      // next start has nothing to repair and keeps no second copy. (Without
+      // a copy the tree stays in memory.)
+      SaveData();
+    }
     return;
   }
 
@@ -195,6 +202,9 @@ const std::string& GameData::RepairedCopyPath() { return GetState().repairedCopy
 void GameData::Init() {
   engine::Preferences& prefs = engine::Prefs();
   if (!prefs.HasKey(kFirstEnterGame)) prefs.SetInt(kFirstEnterGame, 1);
+  // A free rename whose mark a kill kept from the preferences.
+  if (data().userInfo.freeRenameUsed && !prefs.HasKey(profile_items::kFirstChangeName))
+    prefs.SetInt(profile_items::kFirstChangeName, 1);
   DailyReset();
   game_data_detail::State& state = game_data_detail::GetState();
   if (!state.staleStakeChecked) {

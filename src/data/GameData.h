@@ -7,13 +7,15 @@
 // as data.json.corrupt-<date-time> and the game starts from the defaults.
 // A file that reads but holds values that had to be replaced (a wrong type,
 // a number out of range, an over-long name) is copied byte for byte to
-// data.json.repaired-<date-time> before anything overwrites it, and each
-// replaced value is logged.
+// data.json.repaired-<date-time>, each replaced value is logged, and the
+// mended file is written as soon as the copy is safe (once, not at every
+// start).
 //
 // Until SetDataDirectory is called (tests, tools) the data lives in memory
 // only. engine::ResetProcessState() forgets the tree, the catalogue and the
 // folders.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,17 +129,21 @@ class GameData {
   // The pot in play, 0 when no staked match is.
   static int StakeInPlay();
   struct Settlement {
-    bool paid = false;     // a pot was in play and is now settled
-    int coins = 0;         // coins added to the balance (the pot on a win)
-    int levelBefore = 1;   // the player's level before and after the
-    int levelAfter = 1;    // experience of this result
+    bool paid = false;         // a pot was in play and is now settled
+    int coins = 0;             // coins added to the balance (the pot on a win)
+    bool chestEarned = false;  // a staked win: `recordChest` ran before the save
+    int levelBefore = 1;       // the player's level before and after the
+    int levelAfter = 1;        // experience of this result
   };
   // The match in play is decided: the win and loss statistics, the pot to a
-  // winning player and `exp` experience, in one save. Without a pot in play
-  // (already settled, or a table opened straight from the command line)
-  // only the statistics are kept. The "GameOver" that follows the decision
-  // finds them kept and records nothing twice.
-  static Settlement SettleStakedMatch(bool win, int exp);
+  // winning player and `exp` experience, in one save. On a win
+  // `recordChest` runs just before that save to put the win's chest into
+  // the tree (RecordChest), so the pot and the chest are kept or lost
+  // together. Without a pot in play (already settled, or a table opened
+  // straight from the command line) nothing was staked and nothing is
+  // recorded: no statistic, no experience, no chest, no analytics. The
+  // "GameOver" that follows the decision records nothing either.
+  static Settlement SettleStakedMatch(bool win, int exp, const std::function<void()>& recordChest = {});
   // The player leaves a match before it is decided: the fee stays with the
   // table. A pot still in play at start-up (a game killed mid-match) is
   // forfeited the same way.
@@ -167,6 +173,17 @@ class GameData {
   // chestAward in the save that moves the counters, so the row can take it
   // at the next start if a kill comes before the row stores it.
   static CChest AddChest(ChestType type);
+  // AddChest's chest in the tree only (the counters and chestAward), for a
+  // caller that saves it with more; the caller then sends "AddChest" with
+  // it unless every open slot was taken.
+  static CChest RecordChest(ChestType type);
+  // The result screen's settlement: SettleStakedMatch, whose one save holds
+  // the pot and, on a staked win, the win's wooden chest (RecordChest); the
+  // row takes the chest after that save, and a kill before the row's write
+  // leaves it to the row's next start (see chestAward above). `chest` gets
+  // the chest won, and `rowFull` whether every open slot was taken so it
+  // was lost; both are left alone without a chest.
+  static Settlement SettleStakedMatchWithChest(bool win, int exp, CChest& chest, bool& rowFull);
 
   // --- Chest openings (GameDataChest.cpp): the opening in progress lives
   // in the save file; each operation below is one save, so a kill never
@@ -226,6 +243,13 @@ class GameData {
   // "GemChange" when gems were taken. False, with nothing changed, also for
   // a name of fewer than 2 characters or equal to the current one.
   static bool RenameForGems(const std::string& name, int price);
+  // The first rename is free. The new name and the mark that the free
+  // rename is spent move in one save; the preference "FirstChangeName"
+  // follows, and Init writes it when a kill came between. False, with
+  // nothing changed, when the free rename is spent or the name is refused
+  // as above.
+  static bool FreeRenameUsed();
+  static bool RenameForFree(const std::string& name);
 
   // --- Catalogue lookups; kinds as in ItemKind. Pointers are null for
   // coins, gems and indices outside the lists.

@@ -117,12 +117,13 @@ std::string GameData::GetRandomName() {
 
 namespace {
 
-// The win and loss statistics of one decided match, with their analytics
-// (the results are sent after the save).
-void RecordResult(Stats& s, bool win) {
+// The win and loss statistics of one decided match for `pot`, with their
+// analytics (the results are sent after the save). Winnings are the coins
+// won: the opponent's half of the pot.
+void RecordResult(Stats& s, bool win, int pot) {
   if (win) {
     AnalyticsManager::LevelPassed();
-    s.winnings = saturating::Add(s.winnings, ShareClass::pledge / 2);
+    s.winnings = saturating::Add(s.winnings, pot / 2);
     Count(s.won);
     Count(s.winStreak);
     if (s.bestWinStreak < s.winStreak) s.bestWinStreak = s.winStreak;
@@ -143,14 +144,18 @@ void SendResult(bool win) {
 
 }  // namespace
 
+// Only a match entered for a stake counts: its fee was taken when it
+// started, so the pot is in play until its settlement. A table without one
+// (practice, or opened straight from the command line) was never a match
+// against the opponent for the economy, and leaves the statistics and the
+// analytics as they were.
 void GameData::OnGameOver(bool win) {
   if (ShareClass::isPractice) return;
   auto& state = GetState();
-  if (state.resultRecorded) {
-    state.resultRecorded = false;
-    return;
-  }
-  RecordResult(stats(), win);
+  // The settlement (or an earlier report of this decision) kept it.
+  if (state.resultRecorded || StakeInPlay() == 0) return;
+  state.resultRecorded = true;
+  RecordResult(stats(), win, StakeInPlay());
   SaveData();
   SendResult(win);
 }
@@ -172,26 +177,36 @@ bool GameData::EnterStakedMatch(int pot, int exp) {
 
 int GameData::StakeInPlay() { return stats().stakeInPlay; }
 
-GameData::Settlement GameData::SettleStakedMatch(bool win, int exp) {
+GameData::Settlement GameData::SettleStakedMatch(bool win, int exp, const std::function<void()>& recordChest) {
   Settlement result;
   result.levelBefore = Level();
+  result.levelAfter = result.levelBefore;
+  auto& state = GetState();
   Stats& s = stats();
-  if (!ShareClass::isPractice) {
-    RecordResult(s, win);
-    GetState().resultRecorded = true;
+  const int pot = s.stakeInPlay;
+  if (pot <= 0) {
+    // Nothing staked, or settled before: the "GameOver" that follows must
+    // not count it either.
+    state.resultRecorded = true;
+    return result;
   }
-  if (s.stakeInPlay > 0) {
-    result.paid = true;
-    if (win) {
-      UserData& user = data().userData;
-      user.coin = saturating::Add(user.coin, s.stakeInPlay);
-      result.coins = s.stakeInPlay;
+  const bool counted = !ShareClass::isPractice && !state.resultRecorded;
+  if (counted) RecordResult(s, win, pot);
+  state.resultRecorded = true;
+  result.paid = true;
+  if (win) {
+    UserData& user = data().userData;
+    user.coin = saturating::Add(user.coin, pot);
+    result.coins = pot;
+    if (recordChest) {
+      recordChest();
+      result.chestEarned = true;
     }
-    s.stakeInPlay = 0;
   }
+  s.stakeInPlay = 0;
   AddExp(std::max(0, exp));  // saves everything above at once
   result.levelAfter = Level();
-  if (!ShareClass::isPractice) SendResult(win);
+  if (counted) SendResult(win);
   return result;
 }
 
@@ -206,6 +221,9 @@ void GameData::OnGamePlay() {
   // opponent to count (the practice scene reports its own start).
   if (ShareClass::isPractice) return;
   GetState().resultRecorded = false;
+  // A table without a stake in play is not a match against the opponent
+  // (see OnGameOver): nothing to count, no bet to report.
+  if (StakeInPlay() == 0) return;
   Count(stats().played);
   SaveData();
   AnalyticsManager::GameModeBetSelect();

@@ -10,6 +10,7 @@
 #include "data/GameData.h"
 #include "data/ProfileItems.h"
 #include "data/UserNameText.h"
+#include "engine/prefs/Preferences.h"
 
 namespace {
 
@@ -42,16 +43,39 @@ bool GameData::UnlockFrameForGems(int index, int price) {
   return UnlockForGems(info.unlockFrame, info.frameIndex, profile_items::kFrameCount, index, price, "FrameChange");
 }
 
+namespace {
+
+// Compared as it would be kept: a name only longer than the limit allows
+// is the same name.
+bool NameAcceptable(const std::string& kept, const UserInfo& info) {
+  return UserNameText::Length(kept) >= 2 && kept != info.userName;
+}
+
+}  // namespace
+
 bool GameData::RenameForGems(const std::string& name, int price) {
   UserInfo& info = data().userInfo;
   UserData& user = data().userData;
-  // Compared as it would be kept: a name only longer than the limit allows
-  // is the same name.
   const std::string kept = UserNameText::Capped(name);
-  if (UserNameText::Length(kept) < 2 || kept == info.userName || price < 0 || user.gem < price) return false;
+  if (!NameAcceptable(kept, info) || price < 0 || user.gem < price) return false;
   user.gem -= price;
   info.userName = kept;
   SaveData();
   if (price > 0) EventManager::TriggerEvent("GemChange", user.gem);
+  return true;
+}
+
+bool GameData::FreeRenameUsed() {
+  return data().userInfo.freeRenameUsed || engine::Prefs().HasKey(profile_items::kFirstChangeName);
+}
+
+bool GameData::RenameForFree(const std::string& name) {
+  UserInfo& info = data().userInfo;
+  const std::string kept = UserNameText::Capped(name);
+  if (FreeRenameUsed() || !NameAcceptable(kept, info)) return false;
+  info.userName = kept;
+  info.freeRenameUsed = true;
+  SaveData();
+  engine::Prefs().SetInt(profile_items::kFirstChangeName, 1);
   return true;
 }

@@ -160,6 +160,7 @@ void ReadUserInfo(JsonFields& fields, const json& object, UserInfo& out) {
   fields.Read(object, "puckIndex", where, out.puckIndex);
   fields.Read(object, "boardIndex", where, out.boardIndex);
   fields.Read(object, "haloIndex", where, out.haloIndex);
+  fields.Read(object, "freeRenameUsed", where, out.freeRenameUsed);
 }
 
 void ReadUserData(JsonFields& fields, const json& object, UserData& out) {
@@ -332,6 +333,9 @@ std::string Write(const Data& data) {
         {"stakeInPlay", stats.stakeInPlay},
         {"boughtSlots", stats.boughtSlots}}},
   };
+  // Written once it is true, so a player who never renamed has the file
+  // as it always was.
+  if (info.freeRenameUsed) root["userInfo"]["freeRenameUsed"] = true;
   if (data.chestOpening) root["chestOpening"] = chest_records_json::Write(*data.chestOpening);
   if (data.chestAward) root["chestAward"] = chest_records_json::Write(*data.chestAward);
   if (data.freeReward) root["freeReward"] = free_reward_json::Write(*data.freeReward);

@@ -24,6 +24,10 @@ struct UserInfo {
   int puckIndex = 0;
   int boardIndex = 0;
   int haloIndex = 0;
+  // The free first rename is spent: written with the new name, so a kill
+  // can never split the two ("FirstChangeName" follows it, see
+  // GameData::RenameForFree).
+  bool freeRenameUsed = false;
 
   bool operator==(const UserInfo&) const = default;
 };

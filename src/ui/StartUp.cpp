@@ -1,6 +1,7 @@
 #include "ui/StartUp.h"
 
 #include "ai/AI.h"
+#include "chests/ChestManager.h"
 #include "engine/base/Random.h"
 #include "match/OpponentProfile.h"
 #include "core/LanguageService.h"
@@ -46,6 +47,10 @@ void StartUp::Run(const StartUpOptions& options) {
   // Read before GameData::Init, which sets the mark.
   state.firstEntry = !prefs.HasKey(kFirstEnterGame);
   GameData::Init();
+  // The slot row is made at every start, whatever scene comes first: making
+  // it finishes a chest's move between the save file and the row that a
+  // kill cut short (a chest won, opened or a slot bought just before).
+  ChestManager::Instance();
   LanguageService::Init();
   // The app services live for the whole run: the tick, the back key, the
   // reminders and the network checks.

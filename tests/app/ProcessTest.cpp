@@ -158,7 +158,9 @@ TEST_F(Programs, AMatchOpenedStraightAwayStartsLikeAnyOtherStart) {
   ASSERT_EQ(result.status, 0) << result.err;
   const std::string analytics = Read("data/analytics.jsonl");
   EXPECT_NE(analytics.find("\"NetworkConnect\""), std::string::npos) << analytics;
-  EXPECT_NE(analytics.find("\"GameModeBetSelect\""), std::string::npos) << "the match was counted";
+  // No stake was entered: the table is no match against the opponent.
+  EXPECT_EQ(analytics.find("\"GameModeBetSelect\""), std::string::npos) << "no bet was placed";
+  EXPECT_NE(Read("data/data.json").find("\"played\":0"), std::string::npos) << "no match was counted";
   EXPECT_NE(Read("data/prefs.json").find("FirstEnterGame"), std::string::npos);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,7 +13,9 @@
 #include "KillTestSupport.h"
 #include "chests/ChestManager.h"
 #include "chests/ChestOpening.h"
+#include "data/ChestSerial.h"
 #include "data/GameData.h"
+#include "engine/prefs/Preferences.h"
 
 namespace {
 
@@ -282,6 +286,42 @@ TEST_F(ChestOpeningTest, CardsAnItemCannotTakeArePaidInGemsInTheSameSave) {
     EXPECT_EQ(out.surplusGems, c.gems);
     EXPECT_EQ(GameData::Gem(), gems + c.gems);
     ChestOpening::Finish();
+  }
+}
+
+// The row's serial of the last opening damaged to the int limit: opening a
+// chest from the row or the store still works (no overflow), takes a
+// serial the next start can trust, and a kill between the opening's two
+// writes still takes the chest out of the row once.
+TEST_F(ChestOpeningTest, AnOpenedSerialAtTheIntLimitStillTiesTheNextOpening) {
+  const auto damageRow = [] {
+    auto row = nlohmann::json::parse(engine::Prefs().GetString(ChestManager::kSaveKey));
+    row["openedSerial"] = 2147483647;
+    engine::Prefs().SetString(ChestManager::kSaveKey, row.dump());
+  };
+  GameData::SetGem(1000);
+  for (const bool store : {false, true}) {
+    SCOPED_TRACE(store ? "a store chest" : "a chest of the row");
+    damageRow();
+    Start();
+    const std::size_t rowBefore = ChestManager::Instance().Chests().size();
+    Record();
+    if (store) {
+      ASSERT_TRUE(ChestOpening::BeginStore(ChestType::Tree));
+    } else {
+      const CChest chest = ChestManager::Instance().Chests().back();
+      ASSERT_TRUE(ChestOpening::BeginFromSlot(chest, chest.GemPrice()));
+    }
+    const auto writes = StopRecording();
+    ASSERT_FALSE(writes.empty());
+    const int serial = GameData::CurrentChestOpening()->serial;
+    EXPECT_GE(serial, 1);
+    EXPECT_LE(serial, chest_serial::kMax);
+    KilledAt(writes[0]);  // the opening saved, the row not yet written
+    EXPECT_EQ(ChestManager::Instance().Chests().size(), rowBefore - (store ? 0 : 1));
+    Start();
+    EXPECT_EQ(ChestManager::Instance().Chests().size(), rowBefore - (store ? 0 : 1)) << "taken out once";
+    FinishAnyOpening();
   }
 }
 

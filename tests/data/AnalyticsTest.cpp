@@ -32,15 +32,19 @@ TEST_F(AnalyticsTest, StakedWinAndLossReportInOrder) {
   ShareClass::mode = Mode::Freestyle;
   GameData::SetPledge(3);  // pot 5000, fee 2.5K
   GameData::stats().failStreak = 2;
-  EventManager::TriggerEvent("GamePlay");
-  EventManager::TriggerEvent("GameOver", true);
-  EventManager::TriggerEvent("GameOver", false);
+  GameData::SetCoin(20000);
+  for (const bool win : {true, false}) {
+    GameData::EnterStakedMatch(ShareClass::pledge, 0);
+    EventManager::TriggerEvent("GamePlay");
+    EventManager::TriggerEvent("GameOver", win);
+  }
   const std::vector<RecordedEvent> expected = {
       {"GameModeBetSelect", Params{{"Freestyle", "5000"}}},
       {"LevelPassed", Params{{"group0", "1"}}},
       {"GameResultStreak", Params{{"FailStreak", "2"}}},  // the losing run the win ends
       {"GameResultTotal", Params{{"Type", "win"}}},
       {"GameResultModeBet", Params{{"Freestyle_win", "2.5K"}}},
+      {"GameModeBetSelect", Params{{"Freestyle", "5000"}}},
       {"GameResultStreak", Params{{"WinStreak", "1"}}},  // the winning run the loss ends
       {"GameResultTotal", Params{{"Type", "fail"}}},
       {"GameResultModeBet", Params{{"Freestyle_fail", "2.5K"}}},
@@ -48,6 +52,7 @@ TEST_F(AnalyticsTest, StakedWinAndLossReportInOrder) {
   EXPECT_EQ(events, expected);
 
   events.clear();
+  GameData::ForfeitStakedMatch();
   ShareClass::isPractice = true;
   EventManager::TriggerEvent("GamePlay");
   EventManager::TriggerEvent("GameOver", true);

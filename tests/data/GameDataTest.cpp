@@ -153,8 +153,14 @@ TEST_F(GameDataTest, AddExpGainsAtMostOneLevelPerCall) {
 TEST_F(GameDataTest, MatchStatisticsOnWinThenLossAndNoneInPractice) {
   GameData::Init();
   GameData::SetPledge(3);  // pot 5000
-  EventManager::TriggerEvent("GamePlay");
-  EventManager::TriggerEvent("GameOver", true);
+  GameData::SetCoin(20000);
+  // Each match is entered for its stake before its table starts.
+  const auto play = [](bool win) {
+    GameData::EnterStakedMatch(ShareClass::pledge, 0);
+    EventManager::TriggerEvent("GamePlay");
+    EventManager::TriggerEvent("GameOver", win);
+  };
+  play(true);
   Stats expected;
   expected.played = 1;
   expected.won = 1;
@@ -163,14 +169,18 @@ TEST_F(GameDataTest, MatchStatisticsOnWinThenLossAndNoneInPractice) {
   expected.winnings = 2500;
   expected.dailyChestCount = 0;
   expected.dailyChestDay = "2026-03-05";
+  expected.stakeInPlay = 5000;  // no settlement ran: the pot is still in play
   EXPECT_EQ(GameData::stats(), expected);
 
-  EventManager::TriggerEvent("GameOver", false);
+  play(false);
+  expected.played = 2;
   expected.winStreak = 0;
   expected.failStreak = 1;
   EXPECT_EQ(GameData::stats(), expected);
   EXPECT_EQ(SavedFile()["stats"]["failStreak"], 1);
 
+  GameData::ForfeitStakedMatch();
+  expected.stakeInPlay = 0;
   ShareClass::isPractice = true;
   EventManager::TriggerEvent("GamePlay");
   EventManager::TriggerEvent("GameOver", true);
@@ -179,8 +189,9 @@ TEST_F(GameDataTest, MatchStatisticsOnWinThenLossAndNoneInPractice) {
   // Init again (a second splash) must not double the counting.
   ShareClass::isPractice = false;
   GameData::Init();
+  GameData::EnterStakedMatch(ShareClass::pledge, 0);
   EventManager::TriggerEvent("GamePlay");
-  EXPECT_EQ(GameData::stats().played, 2);
+  EXPECT_EQ(GameData::stats().played, 3);
 }
 
 TEST_F(GameDataTest, DailyResetRunsOnAnotherDate) {

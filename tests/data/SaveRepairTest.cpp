@@ -96,13 +96,15 @@ TEST_F(DataTest, ReplacedValuesAreLoggedAndTheFileIsCopiedBeforeItIsOverwritten)
     ASSERT_FALSE(copy.empty()) << c.what;
     EXPECT_TRUE(AnyLineHas(logged, "kept as " + copy)) << c.what;
     EXPECT_EQ(ReadAll(copy), c.file) << c.what << ": the copy holds the file byte for byte";
-    EXPECT_EQ(ReadAll(SavePath()), c.file) << c.what << ": reading alone writes nothing";
+    EXPECT_NE(ReadAll(SavePath()), c.file) << c.what << ": the mended file replaces it once the copy is safe";
 
-    GameData::SaveData();
+    // Idle starts: the mended file reads clean, and no second copy is kept.
+    for (int start = 0; start < 2; ++start) {
+      Restart();
+      EXPECT_EQ(c.read(), c.want) << c.what << ": as mended";
+      EXPECT_TRUE(GameData::RepairedCopyPath().empty()) << c.what << ": nothing left to repair";
+    }
     EXPECT_EQ(ReadAll(copy), c.file) << c.what;
-    Restart();
-    EXPECT_EQ(c.read(), c.want) << c.what << ": as saved";
-    EXPECT_TRUE(GameData::RepairedCopyPath().empty()) << c.what << ": the saved file reads clean";
   }
   EXPECT_TRUE(std::filesystem::exists(SavePath() + ".repaired-20260305-142201-14")) << "no copy replaced another";
 }

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
 #include "core/EventManager.h"
 #include "core/ShareClass.h"
 #include "data/GameData.h"
@@ -73,26 +76,86 @@ TEST_F(StakedMatchTest, ALossPaysNothingAddsNoExperienceButKeepsTheResult) {
 
 TEST_F(StakedMatchTest, TheGameOverAfterASettlementCountsTheResultOnce) {
   GameData::Init();
-  EventManager::TriggerEvent("GamePlay");
   GameData::EnterStakedMatch(ShareClass::pledge, 15);
+  EventManager::TriggerEvent("GamePlay");
   GameData::SettleStakedMatch(true, 25);
   EventManager::TriggerEvent("GameOver", true);
   EXPECT_EQ(GameData::stats().won, 1);
   EXPECT_EQ(GameData::stats().winStreak, 1);
 
   // The rematch: a new match, a new result.
-  EventManager::TriggerEvent("GamePlay");
   GameData::EnterStakedMatch(ShareClass::pledge, 0);
+  EventManager::TriggerEvent("GamePlay");
   GameData::SettleStakedMatch(true, 25);
   EventManager::TriggerEvent("GameOver", true);
   EXPECT_EQ(GameData::stats().won, 2);
   EXPECT_EQ(GameData::stats().played, 2);
 }
 
-TEST_F(StakedMatchTest, AGameOverWithoutSettlementStillCountsTheResult) {
+TEST_F(StakedMatchTest, AGameOverWithoutSettlementCountsAStakedResultOnceAndNothingElse) {
   GameData::Init();
   EventManager::TriggerEvent("GameOver", false);
+  EXPECT_EQ(GameData::stats().failStreak, 0) << "no stake in play: no match to count";
+
+  GameData::EnterStakedMatch(ShareClass::pledge, 15);
+  EventManager::TriggerEvent("GamePlay");
+  EventManager::TriggerEvent("GameOver", false);
   EXPECT_EQ(GameData::stats().failStreak, 1);
+  // The settlement that comes after pays, and counts nothing again.
+  EXPECT_TRUE(GameData::SettleStakedMatch(false, 0).paid);
+  EXPECT_EQ(GameData::stats().failStreak, 1);
+}
+
+// What a decided table records, by whether a stake was in play. A table
+// without one (opened from the command line) or a practice table is no
+// match against the opponent: no statistic, experience, chest or bet.
+TEST_F(StakedMatchTest, OnlyAStakedMatchRecordsItsResult) {
+  GameData::Init();
+  ShareClass::mode = Mode::Carrom;
+  struct Case {
+    const char* what;
+    bool staked, practice, win;
+    int coins, winnings, played, won, exp;
+    bool chest;
+    std::vector<std::string> events;
+  };
+  const std::vector<Case> cases = {
+      {"staked win", true, false, true, 6000, 1000, 1, 1, 40, true,
+       {"GameModeBetSelect", "LevelPassed", "GameResultStreak", "GameResultTotal", "GameResultModeBet"}},
+      {"staked loss", true, false, false, 4000, 0, 1, 0, 15, false,
+       {"GameModeBetSelect", "GameResultStreak", "GameResultTotal", "GameResultModeBet"}},
+      {"unstaked win", false, false, true, 5000, 0, 0, 0, 0, false, {}},
+      {"unstaked loss", false, false, false, 5000, 0, 0, 0, 0, false, {}},
+      {"practice", false, true, true, 5000, 0, 0, 0, 0, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameData::data().stats = Stats{};
+    GameData::data().userData = UserData{};
+    GameData::SetCoin(5000);
+    ShareClass::isPractice = c.practice;
+    events.clear();
+    // As the table runs: the fee (matching), the start, the decision with
+    // its screen, then the rules' "GameOver".
+    if (c.staked) GameData::EnterStakedMatch(ShareClass::pledge, 15);
+    EventManager::TriggerEvent("GamePlay");
+    int chests = 0;
+    const auto settled = GameData::SettleStakedMatch(c.win, c.win ? 25 : 0, [&] { ++chests; });
+    EventManager::TriggerEvent("GameOver", c.win);
+    Restart();
+    EXPECT_EQ(GameData::Coin(), c.coins);
+    EXPECT_EQ(GameData::stats().winnings, c.winnings);
+    EXPECT_EQ(GameData::stats().played, c.played);
+    EXPECT_EQ(GameData::stats().won, c.won);
+    EXPECT_EQ(GameData::stats().winStreak + GameData::stats().failStreak, c.played);
+    EXPECT_EQ(GameData::data().userData.exp, c.exp);
+    EXPECT_EQ(settled.chestEarned, c.chest);
+    EXPECT_EQ(chests, c.chest ? 1 : 0);
+    std::vector<std::string> names;
+    for (const auto& event : events) names.push_back(event.name);
+    EXPECT_EQ(names, c.events);
+  }
+  ShareClass::isPractice = false;
 }
 
 TEST_F(StakedMatchTest, AMatchLeftOrKilledBeforeItsDecisionKeepsTheFeeWithTheTable) {

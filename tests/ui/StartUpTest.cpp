@@ -60,6 +60,8 @@ class StartUpTest : public ::testing::Test {
 
 TEST_F(StartUpTest, AMatchOpenedWithoutTheSplashRunsTheSameServices) {
   StartUp::Run({Mode::Freestyle, std::nullopt, false});
+  // Entered for a stake, as the matching screen does before the table.
+  GameData::EnterStakedMatch(ShareClass::pledge, 0);
   tree().LoadScene(GameScene::kSceneName);
   RunFor(0.5);
 

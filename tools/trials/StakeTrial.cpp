@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -36,6 +37,8 @@ constexpr long long kFee = kPot / 2;
 constexpr long long kFirstCoins = 1000;
 constexpr long long kEntryExp = 15;  // an entry from the matching screen (a rematch's grants none)
 constexpr long long kWinExp = 25;
+constexpr long long kFirstChests = 2;  // a new player's row
+constexpr long long kOpenSlots = 3;
 constexpr int kEpisodes = 2;
 constexpr int kRematches = 2;
 // After the mark is written, a wall-clock pause of up to this before the
@@ -119,6 +122,20 @@ int SetAsideCopies(const Folders& folders) {
   return count;
 }
 
+// The chests in the slot row's preference entry; -1 when there is none
+// that reads.
+long long RowChests(const Folders& folders) {
+  std::string text, error;
+  if (engine::RealFileSystem().Read((folders.data / "prefs.json").string(), text, error) != engine::ReadStatus::Ok)
+    return -1;
+  const engine::ParsedPrefs prefs = engine::ParsePrefs(text);
+  if (!prefs.ok || !prefs.entries.contains("ChestDataSaveKey") || !prefs.entries["ChestDataSaveKey"].is_string())
+    return -1;
+  const auto row = nlohmann::json::parse(prefs.entries["ChestDataSaveKey"].get<std::string>(), nullptr, false);
+  if (row.is_discarded() || !row.is_object() || !row.contains("chests") || !row["chests"].is_array()) return -1;
+  return static_cast<long long>(row["chests"].size());
+}
+
 // The game's first start on a folder is one whose preferences lack the
 // mark of an earlier start.
 bool FirstStart(const Folders& folders) {
@@ -192,8 +209,8 @@ std::string LogTail(const Folders& folders) {
 struct Figures {
   std::array<int, static_cast<std::size_t>(StakePhase::Count)> kills{};
   int afterDecline = 0, potInPlay = 0, forfeited = 0, wins = 0;
-  int torn = 0, coinsOff = 0, paidTwice = 0, expOff = 0, restartMoved = 0, gameFailed = 0;
-  int Violations() const { return torn + coinsOff + paidTwice + expOff + restartMoved + gameFailed; }
+  int torn = 0, coinsOff = 0, paidTwice = 0, expOff = 0, restartMoved = 0, chestsOff = 0, gameFailed = 0;
+  int Violations() const { return torn + coinsOff + paidTwice + expOff + restartMoved + chestsOff + gameFailed; }
 };
 
 void Fault(int& counter, int round, const std::string& what) {
@@ -338,6 +355,17 @@ bool PlayRound(const Options& options, const Folders& folders, std::mt19937_64& 
     return false;
   }
   if (killed.present) CheckRestart(killed, restarted, round, figures);
+  // The loop never opens a chest: the row holds the two it starts with and
+  // one chest a win, until its three open slots are full. A win whose
+  // chest a kill lost, or a chest added twice, shows here.
+  if (restarted.whole) {
+    const long long chests = RowChests(folders);
+    const long long expected = std::min<long long>(kOpenSlots, kFirstChests + restarted.won);
+    if (chests != expected)
+      Fault(figures.chestsOff, round,
+            "the slot row holds " + std::to_string(chests) + " chests after " + std::to_string(restarted.won) +
+                " wins, expected " + std::to_string(expected));
+  }
   if (restarted.whole) before = restarted;
   return true;
 }
@@ -381,10 +409,10 @@ int StakedMatches(const Options& options) {
                std::to_string(figures.kills[p]);
   std::printf("stake: %d rounds, kills by phase (%s, after a declined rematch %d), %d wins paid, %d kills with a "
               "pot in play, %d forfeited at the next start, %d torn files, %d coin counts off, %d pots paid twice, "
-              "%d experience off, %d next starts that moved more, %d game runs that failed\n",
+              "%d experience off, %d next starts that moved more, %d slot rows off, %d game runs that failed\n",
               round, byPhase.c_str(), figures.afterDecline, figures.wins, figures.potInPlay, figures.forfeited,
               figures.torn, figures.coinsOff, figures.paidTwice, figures.expOff, figures.restartMoved,
-              figures.gameFailed);
+              figures.chestsOff, figures.gameFailed);
   return figures.Violations();
 }
 

@@ -1,9 +1,6 @@
-// The profile's rename panel. The first rename is free while the
-// preference "FirstChangeName" is absent; every later one costs 15 gems.
-//
-// The free rename saves the name first and marks the free rename as used
-// after it: a game killed between the two writes keeps the new name and
-// offers the free rename once more, and never takes gems for it.
+// The profile's rename panel. The first rename is free; every later one
+// costs 15 gems. The free rename's name and its mark are one save
+// (GameData::RenameForFree), so a kill never gives a second one.
 
 #include <string>
 
@@ -13,19 +10,12 @@
 #include "data/UserNameText.h"
 #include "engine/node/InputField.h"
 #include "engine/node/Node.h"
-#include "engine/prefs/Preferences.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/profile/ProfilePopup.h"
 
-namespace {
-
-bool FreeRenameUsed() { return engine::Prefs().HasKey(profile_items::kFirstChangeName); }
-
-}  // namespace
-
 void ProfilePopup::OnNameClick() {
   inputField->SetTextWithoutNotify(GameData::UserName());
-  const bool free = !FreeRenameUsed();
+  const bool free = !GameData::FreeRenameUsed();
   freeBtn->SetActive(free);
   normalBtn->SetActive(!free);
   changeNamePanelRt->Find("FreeHint")->SetActive(free);
@@ -50,13 +40,12 @@ void ProfilePopup::OnFreeChangeClick() {
   if (!ChangeNamePanelOpen() || !NameAcceptable()) return;
   // The free rename is spent already (a second window of the panel, say):
   // the paid button is the one to use.
-  if (FreeRenameUsed()) {
+  if (GameData::FreeRenameUsed()) {
     freeBtn->SetActive(false);
     normalBtn->SetActive(true);
     return;
   }
-  if (!GameData::RenameForGems(inputField->String(), 0)) return;
-  engine::Prefs().SetInt(profile_items::kFirstChangeName, 1);
+  if (!GameData::RenameForFree(inputField->String())) return;
   freeBtn->SetActive(false);
   normalBtn->SetActive(true);
   ApplyName();

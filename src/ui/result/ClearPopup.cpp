@@ -83,11 +83,9 @@ void ClearPopup::Open(bool playerWon) {
   if (gDecided) return;  // a second report of the same result pays nothing
   gDecided = true;
   win = playerWon;
-  settlement = GameData::SettleStakedMatch(playerWon, playerWon ? kWinExp : 0);
-  if (playerWon) {
-    chestFull = ChestManager::Instance().IsFullChest();
-    cChest = GameData::AddChest(ChestType::Free0);
-  }
+  // The pot and the win's chest in one save: a kill at any moment keeps
+  // both or neither.
+  settlement = GameData::SettleStakedMatchWithChest(playerWon, playerWon ? kWinExp : 0, cChest, chestFull);
   gOpponentExpDue = true;
   if (PopupManager* manager = PopupManager::Instance()) manager->Show(PopupType::Clear, kShowDelay);
 }
@@ -152,6 +150,10 @@ Popup& ClearPopup::Build(Node& parent) {
                                             hud_build::kCream);
   popup.chestCaption_->SetFit(true);
   popup.chestRoot_ = &chest;
+  engine::Text& noStake = popup_widgets::AddBody(reward, "NoStake", app_services::Text("Nothing was staked on this table"),
+                                                 {0, 0}, {820, 200}, 44);
+  noStake.SetColor(hud_build::kCream);
+  popup.noStake_ = &noStake.GetNode();
   engine::Text& tip = popup_widgets::AddBody(root, "FullTip", app_services::Text("Chest slots are full!"),
                                              {190, -640}, {440, 110}, 36);
   tip.SetColor(kLostRed);
@@ -220,13 +222,13 @@ void ClearPopup::SetUp() {
   const int pot = ShareClass::pledge;
   playerAsked_ = false;
   rematching_ = false;
-  if (win) {
+  if (settlement.chestEarned) {
     rewardChest_->SetPath(chest_look::Picture(cChest.type));
     flyChest_->GetComponent<engine::Image>()->SetPath(chest_look::Picture(cChest.type));
   }
   // A chest the full slots could not take is shown lost from the start,
   // greyed and struck out, so it never reads as a reward.
-  const bool chestLost = win && chestFull;
+  const bool chestLost = settlement.chestEarned && chestFull;
   rewardChest_->SetColor(chestLost ? kLostChest : Color::White());
   chestLostMark_->SetActive(chestLost);
   chestCaption_->SetText(app_services::Text(chestLost ? "Chest lost" : "Chest"));
@@ -301,7 +303,13 @@ engine::Routine ClearPopup::RewardAnimation() {
   // so they add up to the pot). A table without a stake in play paid
   // nothing, and the coin display must not count up what was not paid.
   const int share = (won ? settlement.coins : 0) / kCoinCount;
-  chestRoot_->SetActive(won);
+  // A table without a stake in play (opened straight from the command
+  // line) paid nothing and earned no chest: no pot to fly, no chest block.
+  const bool staked = settlement.paid;
+  const bool chestWon = settlement.chestEarned;
+  coinRoot_->SetActive(staked);
+  noStake_->SetActive(!staked);
+  chestRoot_->SetActive(chestWon);
   coinRoot_->SetLocalScale(0.0f);
   chestRoot_->SetLocalScale(0.0f);
   coinRoot_->SetGroupAlpha(1.0f);
@@ -309,8 +317,8 @@ engine::Routine ClearPopup::RewardAnimation() {
   reward_->SetGroupAlpha(1.0f);
   flyChest_->SetLocalPosition(rewardChest_->GetNode().LocalPosition());
   flyChest_->GetComponent<engine::Image>()->SetColor(Color::White());
-  const bool chestLost = won && chestFull;
-  flyChest_->SetActive(won && !chestLost);
+  const bool chestLost = chestWon && chestFull;
+  flyChest_->SetActive(chestWon && !chestLost);
   co_await engine::WaitRealtime(0.5f);
   engine::DOScale(*coinRoot_, 1.0f, 0.3f)->SetUpdate(true)->SetEase(engine::Ease::OutBack);
   co_await engine::WaitRealtime(0.5f);
@@ -320,7 +328,7 @@ engine::Routine ClearPopup::RewardAnimation() {
   co_await engine::WaitRealtime(0.5f);
 
   Node& target = won ? player_.iconImg->GetNode() : opponent_.iconImg->GetNode();
-  for (int i = 0; i < kCoinCount; ++i) {
+  for (int i = 0; staked && i < kCoinCount; ++i) {
     const Vector2 offset{engine::GameRandom().Range(-0.5f, 0.0f) * 0.5f, engine::GameRandom().Range(0.0f, 1.0f) * 0.5f};
     FlyCoin(*coinRoot_, {0, 20}, target, offset, true, engine::Ease::OutSine, [share] {
       app_services::PlaySound("matchCoin");
@@ -328,11 +336,11 @@ engine::Routine ClearPopup::RewardAnimation() {
     });
     co_await engine::WaitRealtime(0.075f);
   }
-  co_await engine::WaitRealtime(1.0f);  // the last coin lands
+  if (staked) co_await engine::WaitRealtime(1.0f);  // the last coin lands
 
   if (chestLost) {
     co_await engine::WaitRealtime(1.0f);
-  } else if (won) {
+  } else if (chestWon) {
     Node& space = *flyChest_->Parent();
     const Vector2 from = flyChest_->LocalPosition();
     const Vector2 to = path_motion::ToLocalOf(target, {0, 0}, space);

@@ -4,10 +4,12 @@
 //
 // Open runs the moment the rules decide the match: the statistics, the pot
 // for a winning player, his experience and the chest a win earns are all
-// stored there, in the save file, before anything is shown; the popup
-// follows 2.5 s later and only animates what was paid. A game killed in
-// between has lost nothing and pays nothing twice. Open counts once per
-// table (BeginTable, called as the game scene is built, arms it again).
+// stored there, in one save of the save file, before anything is shown;
+// the popup follows 2.5 s later and only animates what was paid. A game
+// killed at any moment has lost nothing and pays nothing twice. A table
+// without a stake in play (opened from the command line) records and pays
+// nothing. Open counts once per table (BeginTable, called as the game
+// scene is built, arms it again).
 //
 // On screen: the winner's pot flies to his portrait as coins, the chest to
 // the player's, then Rematch and Home appear. The opponent answers a
@@ -94,6 +96,7 @@ class ClearPopup : public Popup {
   engine::Node* coinRoot_ = nullptr;   // the coin pile
   engine::Text* coinText_ = nullptr;
   engine::Node* chestRoot_ = nullptr;  // the chest block
+  engine::Node* noStake_ = nullptr;    // said instead of both when nothing was staked
   engine::Image* rewardChest_ = nullptr;
   engine::Node* flyChest_ = nullptr;
   engine::Text* chestCaption_ = nullptr;

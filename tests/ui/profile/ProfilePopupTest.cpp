@@ -122,7 +122,7 @@ TEST_F(ProfilePopupTest, ALegendStrikerShowsItsDisplayInsteadOfItsPicture) {
     EXPECT_NE(plate.Child(i).Name(), GameData::GetName(ItemKind::Striker, legend));
 }
 
-TEST_F(ProfilePopupTest, AFreeRenameCutShortBeforeItsMarkKeepsTheNameAndStaysFree) {
+TEST_F(ProfilePopupTest, AFreeRenameCutShortBeforeItsMarkKeepsTheNameAndGivesNoSecondFreeRename) {
   const int gems = GameData::Gem();
   ProfilePopup& popup = Open();
   Click(Profile("Panel/Name"));
@@ -138,7 +138,13 @@ TEST_F(ProfilePopupTest, AFreeRenameCutShortBeforeItsMarkKeepsTheNameAndStaysFre
   EXPECT_EQ(GameData::Gem(), gems);
   Open();
   Click(Profile("Panel/Name"));
-  EXPECT_TRUE(Shown(Profile("RenamePanel/Free"))) << "the free rename is offered again, never charged";
+  EXPECT_FALSE(Shown(Profile("RenamePanel/Free"))) << "the free rename was spent with the name";
+  EXPECT_TRUE(Shown(Profile("RenamePanel/Paid")));
+  EXPECT_FALSE(GameData::RenameForFree("Rohan Das"));
+  EXPECT_EQ(GameData::UserName(), "Rohan");
+  // The start-up writes the missing mark.
+  GameData::Init();
+  EXPECT_TRUE(engine::Prefs().HasKey(profile_items::kFirstChangeName));
 }
 
 TEST_F(ProfilePopupTest, ALockedAvatarIsBoughtWithThirtyGemsAndNotWithTwentyNine) {

@@ -4,6 +4,7 @@
 
 #include "../SceneFixture.h"
 #include "ai/AI.h"
+#include "chests/ChestManager.h"
 #include "core/EventCallback.h"
 #include "core/EventManager.h"
 #include "chests/ChestManager.h"
@@ -94,6 +95,7 @@ TEST_F(Result, AWinPaysThePotOnceAtTheDecisionEvenWhenReportedTwiceOrAfterAResta
   EXPECT_EQ(GameData::Coin(), 5500);
   EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/WinTitle")->ActiveSelf());
   EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/Reward/ChestBlock")->ActiveSelf());
+  EXPECT_FALSE(tree().Find("Canvas/PopupRoot/Clear/Reward/NoStake")->ActiveSelf());
   EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/PlayerPortrait/WinBadge")->ActiveSelf());
   EXPECT_FLOAT_EQ(tree().Find("Canvas/PopupRoot/Clear/Home")->LocalScale().x, 1.0f);
   // The result's backdrop is clear: nothing of the table's screen but the
@@ -106,12 +108,23 @@ TEST_F(Result, AWinPaysThePotOnceAtTheDecisionEvenWhenReportedTwiceOrAfterAResta
   EXPECT_TRUE(tree().Find("Canvas/Board")->ActiveInHierarchy());
 }
 
-TEST_F(Result, ATableWithoutAStakeInPlayShowsNoCoinsArrivingForTheWinner) {
+TEST_F(Result, AWinWithoutAStakeInPlayRecordsAndShowsNoReward) {
   GameData::ForfeitStakedMatch();  // as a table opened straight from the command line
+  const Stats stats = GameData::stats();
+  const UserData user = GameData::data().userData;
+  const std::size_t chests = ChestManager::Instance().Chests().size();
   Decide(true);
   RunFor(5.0);
   EXPECT_EQ(rolledCount_, 0);
-  EXPECT_EQ(GameData::Coin(), 4500);
+  ReloadFromDisk();
+  EXPECT_EQ(GameData::data().userData, user) << "no coins, no experience";
+  EXPECT_EQ(GameData::stats(), stats) << "no winnings, no match won";
+  EXPECT_EQ(ChestManager::Instance().Chests().size(), chests) << "no chest";
+  EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/WinTitle")->ActiveSelf());
+  EXPECT_FALSE(tree().Find("Canvas/PopupRoot/Clear/Reward/CoinPile")->ActiveSelf()) << "no pot shown";
+  EXPECT_FALSE(tree().Find("Canvas/PopupRoot/Clear/Reward/ChestBlock")->ActiveSelf()) << "no chest shown";
+  EXPECT_TRUE(tree().Find("Canvas/PopupRoot/Clear/Reward/NoStake")->ActiveSelf());
+  EXPECT_FLOAT_EQ(tree().Find("Canvas/PopupRoot/Clear/Home")->LocalScale().x, 1.0f);
 }
 
 TEST_F(Result, ALossPaysNothingAddsNoExperienceButIsSavedAndTheOpponentStaysAtNinetyNine) {
