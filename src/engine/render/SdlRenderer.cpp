@@ -179,6 +179,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Headless(Assets& assets, int width, in
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(assets, renderer, nullptr, target));
 }
 
+Uint32 SdlRenderer::OutputFormat() const {
+  if (target_ != nullptr) return target_->format->format;
+  return window_ != nullptr ? SDL_GetWindowPixelFormat(window_) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+}
+
 PixelSize SdlRenderer::OutputSize() const {
   if (target_ != nullptr) return {target_->w, target_->h};
   PixelSize size;
@@ -387,11 +392,16 @@ bool SdlRenderer::Screenshot(const std::string& pngPath) {
 SDL_Texture* SdlRenderer::Upload(LruCache<std::string, TexturePtr>& cache, const std::string& key,
                                  SDL_Surface* surface) {
   TexturePtr texture;
+  const int inset = OpaqueInsetOf(surface);
   if (softwareTextures_ && &cache == &textures_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
     // The software renderer hands a streaming texture's own pixels to
     // whoever locks it, so a turned picture can be sampled where it lies.
-    texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w,
-                                    surface->h));
+    // A picture with no see-through pixel is kept in the output's format
+    // when that is the same but for its unused alpha byte: it is copied
+    // byte for byte, not converted pixel by pixel.
+    const Uint32 format =
+        inset == 0 && OutputFormat() == kWindowFormat ? kWindowFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h));
     if (texture && SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) != 0) texture.reset();
   }
   if (!texture) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
@@ -401,7 +411,6 @@ SDL_Texture* SdlRenderer::Upload(LruCache<std::string, TexturePtr>& cache, const
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  const int inset = OpaqueInsetOf(surface);
   if (inset >= 0) SDL_SetTextureUserData(texture.get(), reinterpret_cast<void*>(static_cast<std::uintptr_t>(inset) + 1));
   auto cost = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
   return cache.Put(key, std::move(texture), cost).get();

@@ -144,6 +144,8 @@ class SdlRenderer : public Renderer {
   // drawn; false when nothing is left.
   bool ApplyClip(const std::optional<Rect>& clip);
   SDL_Texture* PictureTexture(const std::string& path, float width, float height);
+  // The pixel format of what the frame is drawn into.
+  Uint32 OutputFormat() const;
   SDL_Texture* TextTexture(const DrawText& text, int pixelSize, int wrapWidth, int& width, int& height);
   SDL_Texture* Upload(LruCache<std::string, TexturePtr>& cache, const std::string& key, SDL_Surface* surface);
   void DrawGeometry(SDL_Texture* texture, const DrawImage& image, const FillShape& shape);
