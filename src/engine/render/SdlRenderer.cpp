@@ -220,8 +220,13 @@ void SdlRenderer::Render(const DrawList& list) {
   std::vector<PixelRect> areas{whole};
   if (kept) {
     areas = ChangedAreas(previous_->commands, previousPlaces_, list.commands, places);
-    for (const PixelRect& place : drawnInBetween_)
-      if (!place.Empty()) areas.push_back(place);
+    // A picture still in motion is drawn again anyway; one that came to rest
+    // is drawn again where it was drawn from a nearby size.
+    for (const PixelRect& place : drawnInBetween_) {
+      const bool covered = std::any_of(areas.begin(), areas.end(),
+                                       [&place](const PixelRect& area) { return Intersection(area, place) == place; });
+      if (!place.Empty() && !covered) areas.push_back(place);
+    }
     long long changed = 0;
     for (const PixelRect& area : areas) changed += area.Area();
     // Past half the output, patches cost more than one whole pass.
