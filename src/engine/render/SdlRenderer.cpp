@@ -24,7 +24,9 @@ constexpr std::size_t kTextTextureBudget = std::size_t{32} << 20;
 // Frames a picture's in-between size is kept unused (a second at 60 Hz),
 // and how often they are looked over.
 constexpr long long kProvisionalKeepFrames = 60;
-constexpr long long kProvisionalSweepFrames = 30;
+constexpr long long kProvisionalSweepFrames = 10;
+// Frames a size a picture rested at before is kept once it rests at another.
+constexpr long long kRestedKeepFrames = 10;
 
 // Writes next to the target and renames, so a reader never sees half a PNG.
 bool SavePng(SDL_Surface* surface, const std::string& path) {
@@ -458,12 +460,14 @@ SDL_Texture* SdlRenderer::PictureTexture(const std::string& path, float width, f
   if (key != exact) {
     provisional_[key] = InBetween{path, {w, h}, frameNumber_};
   } else {
-    // A picture that settles slowly comes to rest at one size after another;
-    // the sizes it rested at before are in-between sizes now.
+    // A picture that settles slowly (a light shrinking back over seconds)
+    // comes to rest at one size after another, a few frames each; the sizes
+    // it rested at before are in-between sizes now, kept a moment only.
     auto& rested = restedAt_[path];
     for (const PixelSize& before : rested) {
       const std::string old = keyFor(before.width, before.height);
-      if (old != key) provisional_.try_emplace(old, InBetween{path, before, frameNumber_});
+      const long long expires = frameNumber_ - kProvisionalKeepFrames + kRestedKeepFrames;
+      if (old != key) provisional_.try_emplace(old, InBetween{path, before, expires});
     }
     rested.assign(1, PixelSize{w, h});
   }
