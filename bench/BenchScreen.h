@@ -1,7 +1,9 @@
 #pragma once
 // What the screen benchmarks share: the frame of a headless run, the CPU
 // clock they read, the game drawn as a phone shows it (1080 × 1920 through
-// SDL's software renderer) and the log kept to its errors while they run.
+// SDL's software renderer, into a frame of a window's own pixel format, so
+// the figures include what converting the pictures into it costs) and the
+// log kept to its errors while they run.
 
 #include <cstdio>
 #include <ctime>

@@ -54,128 +54,17 @@
 #include <string>
 
 #include "BenchScreen.h"
+#include "BenchScreens.h"
 #include "engine/app/App.h"
 #include "engine/app/Script.h"
-#include "engine/base/ProcessReset.h"
-#include "engine/base/Random.h"
-#include "engine/node/SceneTree.h"
 #include "engine/render/SdlRenderer.h"
-#include "ui/Scenes.h"
-#include "ui/StartUp.h"
 #include "ui/popup/PopupManager.h"
 
 namespace {
 
 using bench_screen::CpuSeconds;
 using bench_screen::kFrame;
-
-struct Screen {
-  const char* scene;
-  const char* setup;  // a script played before the measure
-  bool testMode = false;
-};
-
-// The home page once its opening motions have settled.
-const Screen kHome{"Home", "wait 3\nexpect scene Home\n"};
-// A match won at once with the test tools, and the result screen it opens.
-const Screen kGameResult{"Game",
-                         "wait 6\n"
-                         "click Canvas/TestMode/Win\n"
-                         "wait 4\n"
-                         "expect popup Clear\n",
-                         true};
-
-// The store page, its light breathing; and a chest's offer over it.
-const Screen kStore{"Home", "wait 3\nexpect scene Home\nclick Canvas/TabBar/Tab2\nwait 1\n"};
-const Screen kStoreOffer{"Home",
-                         "wait 3\nexpect scene Home\nclick Canvas/TabBar/Tab2\nwait 1\n"
-                         "click Canvas/Pages/StorePage/Chests/Gold/Flag\nwait 1\nexpect popup StoreChest\n"};
-
-// The free-coin ladder over the home page, its gift counting down; the coin
-// shortage over the stake list, its light fading in and out.
-const Screen kFreeCoin{"Home",
-                       "wait 3\nexpect scene Home\nclick Canvas/Pages/HomePage/FreeCoin\nwait 0.5\n"
-                       "click Canvas/PopupRoot/FreeCoin/Slot0/Button\nwait 3\nexpect popup FreeCoin\n"};
-const Screen kCoinShortage{"Home",
-                           "wait 3\nexpect scene Home\nclick Canvas/Pages/HomePage/Carrom\nwait 1\n"
-                           "click Canvas/PledgePanel/View/Right\nwait 0.4\nclick Canvas/PledgePanel/View/Right\n"
-                           "wait 0.4\nclick Canvas/PledgePanel/View/Right\nwait 0.5\n"
-                           "click Canvas/PledgePanel/View/Content/Card3/Front/Play\nwait 1\n"
-                           "expect popup CoinNotEnough\n"};
-// The equipment page on its strikers, and the details of a Legend striker
-// (Sunforged Tempest) over it.
-const Screen kEquip{"Home", "wait 3\nexpect scene Home\nclick Canvas/TabBar/Tab0\nwait 1\n"};
-const Screen kEquipDetails{"Home",
-                           "wait 3\nexpect scene Home\nclick Canvas/TabBar/Tab0\nwait 1\n"
-                           "click Canvas/Pages/EquipPage/StrikersPanel/Content/Item5\nwait 1\nexpect popup Equip\n"};
-
-// The home page's second chest (a 1-minute chest), its popup, and the
-// opening it leads to when paid for with a gem: at rest on its first card,
-// once the card a tap brings has settled (BM_ChestReveal times that tap),
-// and the summary after the last card.
-#define CARROM_CHEST_POPUP "wait 3\nexpect scene Home\nclick Canvas/Pages/HomePage/Chests/Slot1/Chest\nwait 0.5\n"
-#define CARROM_CHEST_OPENED CARROM_CHEST_POPUP "click Canvas/PopupRoot/Chest/Panel/Gem\nwait 0.3\nexpect popup ChestOpen\nwait 3\n"
-#define CARROM_CHEST_TAP "click Canvas/PopupRoot/ChestOpen/Chest\nwait 3.5\n"
-const Screen kChestPopup{"Home", CARROM_CHEST_POPUP "expect popup Chest\n"};
-const Screen kChestOpenFirstCard{"Home", CARROM_CHEST_OPENED "expect text Tap the chest\n"};
-const Screen kChestOpenRest{"Home", CARROM_CHEST_OPENED CARROM_CHEST_TAP "expect text Tap the chest\n"};
-const Screen kChestSummary{"Home", CARROM_CHEST_OPENED CARROM_CHEST_TAP CARROM_CHEST_TAP CARROM_CHEST_TAP
-                                       CARROM_CHEST_TAP "expect text Back\n"};
-#undef CARROM_CHEST_TAP
-#undef CARROM_CHEST_OPENED
-#undef CARROM_CHEST_POPUP
-
-// The back key on the practice table opens its settings.
-const Screen kPracticeTable{"Practice", "wait 1\nexpect scene Practice\n"};
-const Screen kPracticeSettings{"Practice", "wait 1\nkey back\nwait 1\nexpect popup SettingGame\n"};
-
-// The screen, built and set up; `note` says why not when it could not be.
-class ScreenRun {
- public:
-  explicit ScreenRun(const Screen& screen) {
-    engine::ResetProcessState();
-    engine::GameRandom().Seed(5);
-    std::string error;
-    app_ = bench_screen::PhoneSizedApp(error);
-    if (!app_) {
-      note = error;
-      return;
-    }
-    app_->SetScriptCheck("popup", [] {
-      const PopupManager* popups = PopupManager::Instance();
-      const Popup* front = popups != nullptr ? popups->CurrentPopup() : nullptr;
-      return std::string(front != nullptr ? PopupTypeName(front->kind) : "none");
-    });
-    engine::SceneTree& tree = app_->Tree();
-    RegisterScenes(tree);
-    if (!tree.HasScene(screen.scene)) {
-      note = std::string("this build has no scene \"") + screen.scene + "\" yet";
-      return;
-    }
-    StartUpOptions options;
-    options.testMode = screen.testMode;
-    StartUp::Run(options);
-    tree.LoadScene(screen.scene);
-    const auto setup = engine::ParseScript(screen.setup);
-    if (!setup.Ok()) {
-      note = "the setup script: " + setup.error;
-      return;
-    }
-    if (app_->Run(&setup.commands) != 0) note = "the setup did not reach the screen: " + app_->ScriptError();
-  }
-  ~ScreenRun() {
-    app_.reset();
-    engine::ResetProcessState();
-  }
-
-  engine::App& App() { return *app_; }
-  engine::SdlRenderer& Renderer() { return static_cast<engine::SdlRenderer&>(app_->GetRenderer()); }
-
-  std::string note;
-
- private:
-  std::unique_ptr<engine::App> app_;
-};
+using namespace bench_screens;
 
 enum class Frames { Idle, Full, Redrawn };
 

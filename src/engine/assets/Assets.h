@@ -32,6 +32,10 @@ class Assets : public TextMeasurer {
   SurfacePtr LoadSurface(const std::string& path, int width = 0, int height = 0) {
     return pictures_.LoadSurface(path, width, height);
   }
+  // Not kept in the picture cache: for the renderer, whose textures hold the pixels.
+  SurfacePtr TakeSurface(const std::string& path, int width = 0, int height = 0) {
+    return pictures_.TakeSurface(path, width, height);
+  }
   Pictures& PictureCache() { return pictures_; }
 
   // Text

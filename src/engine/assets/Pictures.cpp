@@ -134,15 +134,29 @@ SurfacePtr Pictures::Decode(const Found& found, int width, int height, std::stri
 }
 
 SurfacePtr Pictures::LoadSurface(const std::string& path, int width, int height) {
+  return Load(path, width, height, true);
+}
+
+SurfacePtr Pictures::TakeSurface(const std::string& path, int width, int height) {
+  return Load(path, width, height, false);
+}
+
+SurfacePtr Pictures::Load(const std::string& path, int width, int height, bool keep) {
   auto found = Locate(path);
   if (!found) return Fail(path, "no .svg or .png file at " + paths_.FullPath(path), width, height);
 
   std::string key = found->svg ? path + "@" + std::to_string(width) + "x" + std::to_string(height) : path;
-  if (SurfacePtr* cached = cache_.Find(key)) return Copy(cached->get());
+  if (SurfacePtr* cached = cache_.Find(key)) {
+    if (keep) return Copy(cached->get());
+    SurfacePtr taken = std::move(*cached);
+    cache_.Erase(key);
+    return taken;
+  }
 
   std::string error;
   SurfacePtr surface = Decode(*found, width, height, error);
   if (!surface) return Fail(path, error, width, height);
+  if (!keep) return surface;
   auto cost = static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
   SurfacePtr result = Copy(surface.get());
   cache_.Put(key, std::move(surface), cost);

@@ -33,6 +33,10 @@ class Pictures {
   // (a zero side follows the picture's aspect; both zero = natural size).
   // PNG: its own size whatever is asked. Never null.
   SurfacePtr LoadSurface(const std::string& path, int width, int height);
+  // The same, for a caller that keeps the surface, or a copy of its pixels,
+  // itself (the renderer's textures): it is decoded, or taken from the
+  // cache, and never kept here, so the picture is not held twice.
+  SurfacePtr TakeSurface(const std::string& path, int width, int height);
 
   static constexpr std::uint32_t kPlaceholderColor = 0xFFFF00FF;  // opaque magenta, ARGB
   static SurfacePtr Placeholder(int width, int height);
@@ -47,6 +51,7 @@ class Pictures {
     bool svg = false;
   };
   std::optional<Found> Locate(const std::string& path) const;
+  SurfacePtr Load(const std::string& path, int width, int height, bool keep);
   SurfacePtr Decode(const Found& found, int width, int height, std::string& error);
   SurfacePtr Fail(const std::string& path, const std::string& reason, int width, int height);
 

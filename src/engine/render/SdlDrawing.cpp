@@ -101,7 +101,20 @@ void SdlRenderer::Draw(const DrawImage& image) {
   if (shape.empty || !ApplyClip(image.clip)) return;
 
   SDL_Texture* texture = image.path.empty() ? nullptr : PictureTexture(image.path, width, height);
-  if (texture == nullptr || !shape.rectangular) {
+  if (texture != nullptr && scalable_[image.path]) {
+    int textureW = 0;
+    int textureH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+    // Drawn from a nearby size while its own is made: drawn again next
+    // frame, when it has its own, even if nothing changes there.
+    if (textureW != ExactSide(width) || textureH != ExactSide(height)) inBetweenPlaces_.push_back(Place(image));
+  }
+  const bool upright = std::fmod(image.rotation, 360.0f) == 0.0f;
+  // A copy turned by SDL_RenderCopyEx makes the software renderer resample
+  // the picture into a new surface, as large as its turned bounds, on every
+  // frame: a turned picture is drawn in place, or else as geometry.
+  if (!upright && texture != nullptr && DrawTurned(texture, image, shape)) return;
+  if (texture == nullptr || !shape.rectangular || !upright) {
     DrawGeometry(texture, image, shape);
     return;
   }
@@ -124,32 +137,24 @@ void SdlRenderer::Draw(const DrawImage& image) {
   source.w = std::max(1, static_cast<int>(std::lround(su1 * textureW)) - source.x);
   source.h = std::max(1, static_cast<int>(std::lround(sv1 * textureH)) - source.y);
 
+  // Upright pictures cover whole pixels, whichever texture draws them, so a
+  // picture drawn again in part never shows a seam.
   Vector2 center = viewport_.ToOutput(image.center);
-  float left = center.x - width * 0.5f;
-  float top = center.y - height * 0.5f;
-  const bool upright = std::fmod(image.rotation, 360.0f) == 0.0f;
-  if (upright) {
-    // Upright pictures cover whole pixels, whichever texture draws them, so
-    // a picture drawn again in part never shows a seam.
-    width = static_cast<float>(ExactSide(width));
-    height = static_cast<float>(ExactSide(height));
-    left = std::round(center.x - width * 0.5f);
-    top = std::round(center.y - height * 0.5f);
-    // The texture's own size: a plain copy, no resampling.
-    bool exact = textureW == ExactSide(width) && textureH == ExactSide(height);
-    bool whole = shape.u0 == 0.0f && shape.v0 == 0.0f && shape.u1 == 1.0f && shape.v1 == 1.0f;
-    if (exact && whole && !image.flipX && !image.flipY && tint.a == 255 &&
-        CopyOpaqueInterior(texture, textureW, textureH, static_cast<int>(left), static_cast<int>(top)))
-      return;
-  }
+  width = static_cast<float>(ExactSide(width));
+  height = static_cast<float>(ExactSide(height));
+  const float left = std::round(center.x - width * 0.5f);
+  const float top = std::round(center.y - height * 0.5f);
+  // The texture's own size: a plain copy, no resampling.
+  bool exact = textureW == ExactSide(width) && textureH == ExactSide(height);
+  bool whole = shape.u0 == 0.0f && shape.v0 == 0.0f && shape.u1 == 1.0f && shape.v1 == 1.0f;
+  if (exact && whole && !image.flipX && !image.flipY && tint.a == 255 &&
+      CopyOpaqueInterior(texture, textureW, textureH, static_cast<int>(left), static_cast<int>(top)))
+    return;
   SDL_FRect target{left + shape.u0 * width, top + shape.v0 * height, (shape.u1 - shape.u0) * width,
                    (shape.v1 - shape.v0) * height};
-  // A fully opaque picture drawn upright needs no blending. Turned, the
-  // corners it leaves bare must stay see-through.
-  if (upright && tint.a == 255 && OpaqueInset(texture) == 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  // A cropped bar still turns about the centre of the whole picture.
-  SDL_FPoint pivot{center.x - target.x, center.y - target.y};
-  SDL_RenderCopyExF(renderer_, texture, &source, &target, image.rotation, &pivot, Flips(image.flipX, image.flipY));
+  // A fully opaque picture drawn upright needs no blending.
+  if (tint.a == 255 && OpaqueInset(texture) == 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopyExF(renderer_, texture, &source, &target, 0.0, nullptr, Flips(image.flipX, image.flipY));
 }
 
 bool SdlRenderer::CopyOpaqueInterior(SDL_Texture* texture, int w, int h, int left, int top) {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,9 +17,16 @@
 namespace engine {
 namespace {
 
+constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;
 constexpr std::size_t kTextureBudget = std::size_t{192} << 20;
 // A full-screen text is 8 MB at 1080 × 1920; labels are far smaller.
 constexpr std::size_t kTextTextureBudget = std::size_t{32} << 20;
+// Frames a picture's in-between size is kept unused (a second at 60 Hz),
+// and how often they are looked over.
+constexpr long long kProvisionalKeepFrames = 60;
+constexpr long long kProvisionalSweepFrames = 10;
+// Frames a size a picture rested at before is kept once it rests at another.
+constexpr long long kRestedKeepFrames = 10;
 
 // Writes next to the target and renames, so a reader never sees half a PNG.
 bool SavePng(SDL_Surface* surface, const std::string& path) {
@@ -62,6 +70,19 @@ int OpaqueInsetOf(SDL_Surface* surface) {
   return inset <= most ? inset : -1;
 }
 
+// Pictures, texts and their textures are blocks of megabytes, made and
+// dropped as screens change. By default the C library serves such blocks
+// from its heap once a few have been freed (its threshold for mapping them
+// apart rises with each), and a heap seldom shrinks: the memory a passing
+// screen took stayed with the process. Mapped apart, a block goes back to
+// the system when it is freed.
+void KeepLargeBlocksApart() {
+#ifdef M_MMAP_THRESHOLD
+  static const bool set = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+  (void)set;
+#endif
+}
+
 }  // namespace
 
 // The inset rides in the texture's user data, as inset + 1 (null: none), so
@@ -78,11 +99,12 @@ SdlRenderer::SdlRenderer(Assets& assets, SDL_Renderer* renderer, SDL_Window* win
       textures_(kTextureBudget),
       textTextures_(kTextTextureBudget) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  KeepLargeBlocksApart();
   // SDL's software renderer draws into the window's own framebuffer, which
   // keeps its pixels from one frame to the next, as the headless surface does.
   SDL_RendererInfo info;
-  keepsPixels_ = target_ != nullptr ||
-                 (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+  softwareTextures_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  keepsPixels_ = target_ != nullptr || softwareTextures_;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -90,6 +112,7 @@ SdlRenderer::~SdlRenderer() {
   textTextures_.Clear();
   canvas_.reset();
   beneath_.reset();
+  turned_.reset();
   SDL_DestroyRenderer(renderer_);
   if (target_ != nullptr) SDL_FreeSurface(target_);
 }
@@ -141,7 +164,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Headless(Assets& assets, int width, in
     LogError("Cannot draw headless into " + std::to_string(width) + "x" + std::to_string(height) + " pixels");
     return nullptr;
   }
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  // The format of a desktop window's framebuffer (X11's, and SDL's own
+  // off-screen and dummy windows'): a headless frame costs what a window's
+  // does, conversions from the pictures' format included.
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kWindowFormat);
   if (target == nullptr) {
     LogError(std::string("Cannot create the off-screen surface: ") + SDL_GetError());
     return nullptr;
@@ -153,6 +179,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Headless(Assets& assets, int width, in
     return nullptr;
   }
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(assets, renderer, nullptr, target));
+}
+
+Uint32 SdlRenderer::OutputFormat() const {
+  if (target_ != nullptr) return target_->format->format;
+  return window_ != nullptr ? SDL_GetWindowPixelFormat(window_) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
 }
 
 PixelSize SdlRenderer::OutputSize() const {
@@ -191,6 +222,13 @@ void SdlRenderer::Render(const DrawList& list) {
   std::vector<PixelRect> areas{whole};
   if (kept) {
     areas = ChangedAreas(previous_->commands, previousPlaces_, list.commands, places);
+    // A picture still in motion is drawn again anyway; one that came to rest
+    // is drawn again where it was drawn from a nearby size.
+    for (const PixelRect& place : drawnInBetween_) {
+      const bool covered = std::any_of(areas.begin(), areas.end(),
+                                       [&place](const PixelRect& area) { return Intersection(area, place) == place; });
+      if (!place.Empty() && !covered) areas.push_back(place);
+    }
     long long changed = 0;
     for (const PixelRect& area : areas) changed += area.Area();
     // Past half the output, patches cost more than one whole pass.
@@ -244,6 +282,9 @@ void SdlRenderer::Render(const DrawList& list) {
   previousOutput_ = size;
   valid_ = true;
   drewFrame_ = true;
+  if (++frameNumber_ % kProvisionalSweepFrames == 0) DropStaleProvisional();
+  drawnInBetween_.swap(inBetweenPlaces_);
+  inBetweenPlaces_.clear();
   drawnLastFrame_.swap(drawnThisFrame_);
   drawnThisFrame_.clear();
 }
@@ -357,14 +398,26 @@ bool SdlRenderer::Screenshot(const std::string& pngPath) {
 
 SDL_Texture* SdlRenderer::Upload(LruCache<std::string, TexturePtr>& cache, const std::string& key,
                                  SDL_Surface* surface) {
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
+  TexturePtr texture;
+  const int inset = OpaqueInsetOf(surface);
+  if (softwareTextures_ && &cache == &textures_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    // The software renderer hands a streaming texture's own pixels to
+    // whoever locks it, so a turned picture can be sampled where it lies.
+    // A picture with no see-through pixel is kept in the output's format
+    // when that is the same but for its unused alpha byte: it is copied
+    // byte for byte, not converted pixel by pixel.
+    const Uint32 format =
+        inset == 0 && OutputFormat() == kWindowFormat ? kWindowFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h));
+    if (texture && SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) != 0) texture.reset();
+  }
+  if (!texture) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
   if (!texture) {
     LogError("Cannot create a texture for " + key + ": " + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  const int inset = OpaqueInsetOf(surface);
   if (inset >= 0) SDL_SetTextureUserData(texture.get(), reinterpret_cast<void*>(static_cast<std::uintptr_t>(inset) + 1));
   auto cost = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
   return cache.Put(key, std::move(texture), cost).get();
@@ -378,7 +431,7 @@ SDL_Texture* SdlRenderer::PictureTexture(const std::string& path, float width, f
     // A PNG comes at its own size whatever is asked.
     std::string key = keyFor(0, 0);
     if (TexturePtr* cached = textures_.Find(key)) return cached->get();
-    SurfacePtr surface = assets_.LoadSurface(path, RasterSide(width), RasterSide(height));
+    SurfacePtr surface = assets_.TakeSurface(path, RasterSide(width), RasterSide(height));
     return surface ? Upload(textures_, key, surface.get()) : nullptr;
   }
   // A picture at rest is rasterised at exactly its drawn size, so it is
@@ -395,10 +448,72 @@ SDL_Texture* SdlRenderer::PictureTexture(const std::string& path, float width, f
     w = RasterSide(width);
     h = RasterSide(height);
     key = keyFor(w, h);
-    if (TexturePtr* cached = textures_.Find(key)) return cached->get();
+    if (TexturePtr* cached = textures_.Find(key)) {
+      if (auto used = provisional_.find(key); used != provisional_.end()) used->second.frame = frameNumber_;
+      return cached->get();
+    }
+    if (SDL_Texture* near = NearbyProvisional(path, w, h)) return near;
   }
-  SurfacePtr surface = assets_.LoadSurface(path, w, h);
-  return surface ? Upload(textures_, key, surface.get()) : nullptr;
+  SurfacePtr surface = assets_.TakeSurface(path, w, h);
+  if (!surface) return nullptr;
+  SDL_Texture* texture = Upload(textures_, key, surface.get());
+  if (key != exact) {
+    provisional_[key] = InBetween{path, {w, h}, frameNumber_};
+  } else {
+    // A picture that settles slowly (a light shrinking back over seconds)
+    // comes to rest at one size after another, a few frames each; the sizes
+    // it rested at before are in-between sizes now, kept a moment only.
+    auto& rested = restedAt_[path];
+    for (const PixelSize& before : rested) {
+      const std::string old = keyFor(before.width, before.height);
+      const long long expires = frameNumber_ - kProvisionalKeepFrames + kRestedKeepFrames;
+      if (old != key) provisional_.try_emplace(old, InBetween{path, before, expires});
+    }
+    rested.assign(1, PixelSize{w, h});
+  }
+  return texture;
+}
+
+// While a picture's size moves, a step it passed through a moment ago that is
+// a little larger (or, growing, a little smaller) serves, drawn scaled: a
+// popup that scales in or a light that pulses is rasterised a few times, not
+// at every step, and holds a few textures, not one a step. Only a picture in
+// motion is drawn from one; at rest it gets its own size.
+SDL_Texture* SdlRenderer::NearbyProvisional(const std::string& path, int w, int h) {
+  const InBetween* best = nullptr;
+  std::string bestKey;
+  auto score = [w](const InBetween& p) {
+    // Larger first (scaled down it stays sharp), then the closest.
+    return p.size.width >= w ? p.size.width - w : 100000 + (w - p.size.width);
+  };
+  for (const auto& [key, candidate] : provisional_) {
+    if (candidate.path != path) continue;
+    const PixelSize size = candidate.size;
+    const bool near = size.width * 100 >= w * 87 && size.width * 100 <= w * 125 && size.height * 100 >= h * 87 &&
+                      size.height * 100 <= h * 125;
+    if (near && (best == nullptr || score(candidate) < score(*best))) {
+      best = &candidate;
+      bestKey = key;
+    }
+  }
+  if (best == nullptr) return nullptr;
+  TexturePtr* cached = textures_.Find(bestKey);
+  if (cached == nullptr) return nullptr;
+  provisional_[bestKey].frame = frameNumber_;
+  return cached->get();
+}
+
+// The sizes a picture passed through while it grew, shrank or swelled are
+// of no use once it rests: they go when a second has passed without them,
+// not when the budget is full, so a screen's memory is what it shows. A
+// loop of sizes (a pulsing light) draws each of them again within the
+// second and keeps them.
+void SdlRenderer::DropStaleProvisional() {
+  for (auto it = provisional_.begin(); it != provisional_.end();) {
+    const bool stale = frameNumber_ - it->second.frame > kProvisionalKeepFrames && !drawnThisFrame_.count(it->first);
+    if (stale) textures_.Erase(it->first);
+    it = stale || textures_.Find(it->first) == nullptr ? provisional_.erase(it) : std::next(it);
+  }
 }
 
 std::string SdlRenderer::PictureKey(const std::string& path, int w, int h) {

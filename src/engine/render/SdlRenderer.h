@@ -66,6 +66,8 @@ class SdlRenderer : public Renderer {
 
   void SetTextureBudget(std::size_t bytes) { textures_.SetBudget(bytes); }
   std::size_t CachedTextures() const { return textures_.Size() + textTextures_.Size(); }
+  // Bytes held by picture textures.
+  std::size_t CachedPictureBytes() const { return textures_.UsedCost(); }
   // Bytes held by text textures (a changing text leaves old ones behind
   // until its own, smaller budget evicts them).
   std::size_t CachedTextBytes() const { return textTextures_.UsedCost(); }
@@ -124,6 +126,11 @@ class SdlRenderer : public Renderer {
   bool PlaceText(const DrawText& text, TextPlacement& placed);
   void DrawGradientText(const DrawText& text, const TextPlacement& placed);
   static std::string PictureKey(const std::string& path, int w, int h);
+  // Drops the textures of in-between sizes (see PictureTexture) that no
+  // recent frame has drawn.
+  void DropStaleProvisional();
+  // A texture of an in-between size near w × h, drawn recently; null if none.
+  SDL_Texture* NearbyProvisional(const std::string& path, int w, int h);
   // An opaque picture, upright and unclipped, over the whole canvas.
   bool CoversCanvas(const DrawCommand& command);
   // How far in from its edges a picture texture is opaque (-1: not usefully).
@@ -137,9 +144,14 @@ class SdlRenderer : public Renderer {
   // drawn; false when nothing is left.
   bool ApplyClip(const std::optional<Rect>& clip);
   SDL_Texture* PictureTexture(const std::string& path, float width, float height);
+  // The pixel format of what the frame is drawn into.
+  Uint32 OutputFormat() const;
   SDL_Texture* TextTexture(const DrawText& text, int pixelSize, int wrapWidth, int& width, int& height);
   SDL_Texture* Upload(LruCache<std::string, TexturePtr>& cache, const std::string& key, SDL_Surface* surface);
   void DrawGeometry(SDL_Texture* texture, const DrawImage& image, const FillShape& shape);
+  // Draws a turned picture into the software renderer's own pixels; false
+  // when this renderer, target or texture does not allow it (SdlTurned.cpp).
+  bool DrawTurned(SDL_Texture* texture, const DrawImage& image, const FillShape& shape);
 
   Assets& assets_;
   SDL_Renderer* renderer_ = nullptr;
@@ -152,6 +164,21 @@ class SdlRenderer : public Renderer {
   // Pictures by exact drawn size, in the frame being drawn and the last.
   std::unordered_set<std::string> drawnThisFrame_;
   std::unordered_set<std::string> drawnLastFrame_;
+  // Textures made at a size from RasterSide's steps, by the frame that last
+  // drew them.
+  struct InBetween {
+    std::string path;
+    PixelSize size;
+    long long frame = 0;
+  };
+  std::unordered_map<std::string, InBetween> provisional_;
+  // Pictures by path: the size of the texture last made at a drawn size.
+  std::unordered_map<std::string, std::vector<PixelSize>> restedAt_;
+  long long frameNumber_ = 0;
+  // Where pictures were drawn from a texture not of their size, this frame
+  // and the last: the next frame draws those places again.
+  std::vector<PixelRect> inBetweenPlaces_;
+  std::vector<PixelRect> drawnInBetween_;
   TexturePtr canvas_;  // window mode: the frame, kept between frames
   PixelSize canvasSize_;
   // The last frame drawn, where each of its commands landed, and on what.
@@ -164,6 +191,10 @@ class SdlRenderer : public Renderer {
   bool drewFrame_ = false;
   bool valid_ = false;
   bool keepsPixels_ = false;  // the output keeps its pixels between frames
+  bool softwareTextures_ = false;  // SDL's software renderer: textures are surfaces in memory
+  // Turned pictures are resampled into it before they are blended (SdlTurned.cpp).
+  TexturePtr turned_;
+  PixelSize turnedSize_;
   long long lastDrawnPixels_ = 0;
   // What lies beneath the popups' mask: the pixels, the commands they were
   // drawn from and where those landed.

@@ -92,5 +92,22 @@ TEST_F(PicturesTest, CacheStaysWithinItsBudget) {
   EXPECT_EQ(PixelAt(again.get(), 50, 50), 0xFFFFFFFFu);
 }
 
+// What the renderer takes for its textures is not held a second time here;
+// one already cached is handed over, not copied.
+TEST_F(PicturesTest, TakenSurfacesAreNotKept) {
+  dir.WriteSvg("Big.svg", "#ffffff");
+  SurfacePtr taken = pictures.TakeSurface("Big", 100, 100);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->w, 100);
+  EXPECT_EQ(PixelAt(taken.get(), 50, 50), 0xFFFFFFFFu);
+  EXPECT_EQ(pictures.CachedBytes(), 0u);
+  pictures.LoadSurface("Big", 80, 80);
+  EXPECT_GT(pictures.CachedBytes(), 0u);
+  SurfacePtr handed = pictures.TakeSurface("Big", 80, 80);
+  ASSERT_TRUE(handed);
+  EXPECT_EQ(handed->w, 80);
+  EXPECT_EQ(pictures.CachedBytes(), 0u);
+}
+
 }  // namespace
 }  // namespace engine

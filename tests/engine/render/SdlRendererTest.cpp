@@ -281,6 +281,9 @@ TEST_F(SdlRendererTest, DrawingOnlyWhatChangedLeavesTheFrameADrawnWholeFrameLeav
   };
   auto partial = SdlRenderer::Headless(assets, 540, 960);
   ASSERT_TRUE(partial);
+  // The first frame draws pictures from nearby sizes; the second, from
+  // their own, again wherever one was.
+  partial->Render(frame(0));
   partial->Render(frame(0));
   for (int step = 1; step <= 3; ++step) {
     partial->Render(frame(step));
@@ -318,6 +321,7 @@ TEST_F(SdlRendererTest, CommandsAddedUnseenKeepTheNextFramesComparisonsInStep) {
   auto renderer = SdlRenderer::Headless(assets, 540, 960);
   ASSERT_TRUE(renderer);
   renderer->Render(frame(3, 0.0f));
+  renderer->Render(frame(3, 0.0f));  // the backdrop drawn again at its own size
   renderer->Render(frame(1, 0.0f));  // two fewer, unseen: nothing to draw
   EXPECT_EQ(renderer->LastDrawnPixels(), 0);
   renderer->Render(frame(3, 0.0f));  // and back
