@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
 #include <mutex>
 
 
@@ -27,30 +26,12 @@ int AbortOnStop(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<std::atomic<bool>*>(flag)->load() ? 1 : 0;
 }
 
-std::string LowerScheme(const std::string& url) {
-  const auto colon = url.find("://");
-  if (colon == std::string::npos) return {};
-  std::string scheme = url.substr(0, colon);
-  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return scheme;
-}
-
 }  // namespace
 
 NetworkProbe::NetworkProbe(std::string url, std::chrono::milliseconds timeout)
     : url_(std::move(url)), timeout_(timeout), shared_(std::make_shared<Shared>()) {}
 
 NetworkProbe::~NetworkProbe() { Stop(); }
-
-bool NetworkProbe::IsProbeAddress(const std::string& url) {
-  const std::string scheme = LowerScheme(url);
-  if (scheme != "http" && scheme != "https") return false;
-  const std::string rest = url.substr(scheme.size() + 3);
-  if (rest.empty() || rest[0] == '/') return false;
-  for (char c : url)
-    if (static_cast<unsigned char>(c) <= ' ') return false;
-  return true;
-}
 
 void NetworkProbe::Start() {
   if (Started()) return;

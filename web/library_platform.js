@@ -1,0 +1,13 @@
+// The platform services' browser half (src/engine/platform/*Web.cpp).
+mergeInto(LibraryManager.library, {
+  // Shows a notification now; 0 when the browser has none or no permission.
+  carrom_platform_notify: function (titlePtr, textPtr) {
+    if (typeof Notification === 'undefined' || Notification.permission !== 'granted') return 0;
+    try {
+      new Notification(UTF8ToString(titlePtr), { body: UTF8ToString(textPtr), icon: 'icon-192.png' });
+      return 1;
+    } catch (error) {
+      return 0;  // some phones allow notifications only from a service worker
+    }
+  },
+});
