@@ -4,10 +4,17 @@ mergeInto(LibraryManager.library, {
   carrom_platform_notify: function (titlePtr, textPtr) {
     if (typeof Notification === 'undefined' || Notification.permission !== 'granted') return 0;
     try {
-      new Notification(UTF8ToString(titlePtr), { body: UTF8ToString(textPtr), icon: 'icon-192.png' });
+      new Notification(UTF8ToString(titlePtr), { body: UTF8ToString(textPtr), icon: 'icon.svg' });
       return 1;
     } catch (error) {
       return 0;  // some phones allow notifications only from a service worker
     }
+  },
+
+  // A played script ended (src/engine/platform/ScriptOutcomeWeb.cpp).
+  carrom_platform_script_outcome: function (status, errorPtr) {
+    var error = UTF8ToString(errorPtr);
+    window.carromScript = { status: status, error: error };
+    document.title = status === 0 ? 'script passed' : 'script failed: ' + (error || 'status ' + status);
   },
 });

@@ -56,17 +56,24 @@
     });
   }
 
-  var args = [];
   // ?script=NAME plays docs/scripts/NAME (packaged under /scripts) as the
-  // desktop's --script does; the page then reports its outcome in
-  // document.title ("script passed" or "script failed: ...").
+  // desktop's --script does, and the page reports its outcome in its title
+  // ("script passed" or "script failed: ..."). &args= adds command-line
+  // options (blank-separated, as a script's needs line gives them) and
+  // &env=NAME=VALUE,... sets the game's environment.
+  var args = [];
   if (params.get('script')) args.push('--script', '/scripts/' + params.get('script').replace(/[^A-Za-z0-9_.-]/g, ''));
-  if (params.get('seed')) args.push('--seed', params.get('seed'));
-  if (params.get('now')) args.push('--now', params.get('now'));
+  (params.get('args') || '').split(/\s+/).forEach(function (word) { if (word) args.push(word); });
+  var environment = {};
+  (params.get('env') || '').split(',').forEach(function (pair) {
+    var at = pair.indexOf('=');
+    if (at > 0) environment[pair.slice(0, at)] = pair.slice(at + 1);
+  });
 
   window.Module = {
     canvas: document.getElementById('canvas'),
     arguments: args,
+    preRun: [function () { Object.keys(environment).forEach(function (name) { ENV[name] = environment[name]; }); }],
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     setStatus: function (text) {

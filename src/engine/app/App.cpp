@@ -26,6 +26,7 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/FramePacing.h"
+#include "engine/platform/ScriptOutcome.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/FrameLoop.h"
@@ -465,6 +466,7 @@ int App::Run(const std::vector<ScriptCommand>* script) {
     if (!Headless()) PollEvents();
     Frame(0.0f);
     status = ScriptPlayer(*this, *script).Play();
+    ReportScriptOutcome(status, scriptError_);
   } else {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -1,0 +1,7 @@
+#include "engine/platform/ScriptOutcome.h"
+
+namespace engine {
+
+void ReportScriptOutcome(int, const std::string&) {}
+
+}  // namespace engine
