@@ -1,11 +1,12 @@
 #include "coach/Coach.h"
 
+#include <memory>
 #include <mutex>
-#include <thread>
 
 #include "coach/CoachCandidates.h"
 #include "coach/CoachRules.h"
 #include "coach/CoachTable.h"
+#include "engine/platform/BackgroundWork.h"
 #include "game/shot/ShotMath.h"
 
 namespace {
@@ -22,57 +23,92 @@ const char* PieceKey(BallType type) {
 
 constexpr const char* kPocketKeys[] = {"top-left", "top-right", "bottom-right", "bottom-left"};
 
-CoachShot RunSearch(const CoachBoard& board, const CoachOptions& options, const std::atomic<bool>& cancelled) {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + options.budget;
-  CoachShot best;
-  best.value = -1e9f;
-  CoachTable table(board);
-  const std::vector<CoachCandidate> candidates = CoachCandidates(board, options.seed);
-  CoachVerdict bestVerdict;
-  int bestPocket = CoachOutcome::kNoPocket;
-  for (const CoachCandidate& c : candidates) {
-    if (cancelled.load(std::memory_order_relaxed)) break;
-    // At least one shot is always tried, whatever the budget.
-    if (best.candidatesTried > 0 && Clock::now() >= deadline) break;
-    if (options.maxCandidates > 0 && best.candidatesTried >= options.maxCandidates) break;
-    const engine::Vector2 force = c.direction * (ShotMath::kForceScale * c.power * board.strikerForce);
-    const CoachOutcome& outcome = table.Play(c.strikerX, force);
-    const CoachVerdict verdict = CoachJudge(board, outcome);
-    ++best.candidatesTried;
-    if (verdict.value > best.value) {
-      best.value = verdict.value;
-      best.strikerX = c.strikerX;
-      best.direction = c.direction;
-      best.power = c.power;
-      bestVerdict = verdict;
-      bestPocket = verdict.firstScored >= 0 ? outcome.pocket[static_cast<std::size_t>(verdict.firstScored)]
-                                            : CoachOutcome::kNoPocket;
+// One search, a candidate per step, so that it can run on a thread of its
+// own or a slice at a time between frames (engine::BackgroundWork).
+class SearchSteps {
+ public:
+  SearchSteps(const CoachBoard& board, const CoachOptions& options, const std::atomic<bool>& cancelled)
+      : board_(board),
+        options_(options),
+        cancelled_(cancelled),
+        deadline_(Clock::now() + options.budget),
+        table_(board_),
+        candidates_(CoachCandidates(board_, options.seed)) {
+    best_.value = -1e9f;
+  }
+
+  // Tries the next candidate; false once the search is over.
+  bool Step() {
+    if (!MoreToTry()) return false;
+    const CoachCandidate& c = candidates_[next_++];
+    const engine::Vector2 force = c.direction * (ShotMath::kForceScale * c.power * board_.strikerForce);
+    const CoachOutcome& outcome = table_.Play(c.strikerX, force);
+    const CoachVerdict verdict = CoachJudge(board_, outcome);
+    ++best_.candidatesTried;
+    if (verdict.value > best_.value) {
+      best_.value = verdict.value;
+      best_.strikerX = c.strikerX;
+      best_.direction = c.direction;
+      best_.power = c.power;
+      bestVerdict_ = verdict;
+      bestPocket_ = verdict.firstScored >= 0 ? outcome.pocket[static_cast<std::size_t>(verdict.firstScored)]
+                                             : CoachOutcome::kNoPocket;
     }
+    return MoreToTry();
   }
-  best.summaryArgs.clear();
-  if (best.candidatesTried == 0) {
-    best.summaryKey = "No shot found";
-  } else if (bestVerdict.foul) {
-    best.summaryKey = "Every shot fouls";
-  } else if (bestVerdict.firstScored >= 0 && bestPocket != CoachOutcome::kNoPocket) {
-    best.summaryKey = "Pots the {0} into the {1} pocket";
-    best.summaryArgs = {PieceKey(board.pieces[static_cast<std::size_t>(bestVerdict.firstScored)].type),
-                        kPocketKeys[bestPocket]};
-  } else {
-    best.summaryKey = "A safe shot";
+
+  // The best shot found, with its summary.
+  CoachShot Result() const {
+    CoachShot best = best_;
+    best.summaryArgs.clear();
+    if (best.candidatesTried == 0) {
+      best.summaryKey = "No shot found";
+    } else if (bestVerdict_.foul) {
+      best.summaryKey = "Every shot fouls";
+    } else if (bestVerdict_.firstScored >= 0 && bestPocket_ != CoachOutcome::kNoPocket) {
+      best.summaryKey = "Pots the {0} into the {1} pocket";
+      best.summaryArgs = {PieceKey(board_.pieces[static_cast<std::size_t>(bestVerdict_.firstScored)].type),
+                          kPocketKeys[bestPocket_]};
+    } else {
+      best.summaryKey = "A safe shot";
+    }
+    return best;
   }
-  return best;
-}
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  bool MoreToTry() const {
+    if (cancelled_.load(std::memory_order_relaxed)) return false;
+    if (next_ >= candidates_.size()) return false;
+    // At least one shot is always tried, whatever the budget.
+    if (best_.candidatesTried > 0 && Clock::now() >= deadline_) return false;
+    return options_.maxCandidates <= 0 || best_.candidatesTried < options_.maxCandidates;
+  }
+
+  const CoachBoard board_;  // a copy: the table may change under the caller
+  const CoachOptions options_;
+  const std::atomic<bool>& cancelled_;
+  const Clock::time_point deadline_;
+  CoachTable table_;
+  const std::vector<CoachCandidate> candidates_;
+  std::size_t next_ = 0;
+  CoachShot best_;
+  CoachVerdict bestVerdict_;
+  int bestPocket_ = CoachOutcome::kNoPocket;
+};
 
 }  // namespace
 
 struct Coach::Search {
+  Search(const CoachBoard& board, const CoachOptions& options) : steps(board, options, cancelled) {}
+
   std::atomic<bool> cancelled{false};
-  std::atomic<bool> done{false};
+  SearchSteps steps;
   std::mutex mutex;
   std::optional<CoachShot> result;
-  std::thread worker;
+  // Last: destroyed first, so the work stops before the steps it runs go.
+  std::unique_ptr<engine::BackgroundWork> work;
 };
 
 Coach::Coach(CoachOptions options) : options_(options) {}
@@ -81,15 +117,14 @@ Coach::~Coach() { Cancel(); }
 
 void Coach::Start(const CoachBoard& board) {
   Cancel();
-  auto search = std::make_shared<Search>();
-  // The worker gets its own copies: the board may change under the caller.
-  search->worker = std::thread([search = search.get(), board, options = options_] {
-    CoachShot shot = RunSearch(board, options, search->cancelled);
+  auto search = std::make_shared<Search>(board, options_);
+  search->work = std::make_unique<engine::BackgroundWork>([search = search.get()] {
+    if (search->steps.Step()) return true;
     if (!search->cancelled.load()) {
       const std::lock_guard<std::mutex> lock(search->mutex);
-      search->result = std::move(shot);
+      search->result = search->steps.Result();
     }
-    search->done.store(true);
+    return false;
   });
   search_ = std::move(search);
 }
@@ -97,27 +132,29 @@ void Coach::Start(const CoachBoard& board) {
 void Coach::Cancel() {
   if (!search_) return;
   search_->cancelled.store(true);
-  // The worker checks the flag before every candidate (a fraction of a
-  // millisecond each), so the join is immediate.
-  if (search_->worker.joinable()) search_->worker.join();
+  // A step is one candidate (a fraction of a millisecond), so stopping the
+  // work is immediate.
+  search_->work.reset();
   search_.reset();
 }
 
-bool Coach::Running() const { return search_ && !search_->done.load(); }
+bool Coach::Running() const { return search_ && !search_->work->Done(); }
 
 std::optional<CoachShot> Coach::TakeResult() {
-  if (!search_ || !search_->done.load()) return std::nullopt;
+  if (!search_ || !search_->work->Done()) return std::nullopt;
   std::optional<CoachShot> result;
   {
     const std::lock_guard<std::mutex> lock(search_->mutex);
     result = std::move(search_->result);
     search_->result.reset();
   }
-  if (search_->worker.joinable()) search_->worker.join();
   return result;
 }
 
 CoachShot Coach::Decide(const CoachBoard& board, const CoachOptions& options) {
   const std::atomic<bool> never{false};
-  return RunSearch(board, options, never);
+  SearchSteps steps(board, options, never);
+  while (steps.Step()) {
+  }
+  return steps.Result();
 }

@@ -5,6 +5,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
+#include "engine/platform/BackgroundWork.h"
 #include "engine/prefs/StoreSync.h"
 
 // Resolves on the browser's next animation frame (a hidden page gets none:
@@ -20,8 +23,13 @@ EM_ASYNC_JS(void, carrom_wait_for_animation_frame, (), {
 
 namespace engine {
 
-void EndWindowedFrame(float, float) {
+void EndWindowedFrame(float spentSeconds, float frameSeconds) {
   StartStoreSyncIfDue();
+  // Work that has no thread here (the coach's search) gets what is left of
+  // the frame's slot, less a margin for the browser's own drawing, and at
+  // most a few milliseconds, so a slow device still keeps its frames.
+  constexpr double kMostPerFrame = 0.006, kBrowserMargin = 0.004;
+  RunBackgroundSlices(std::clamp(static_cast<double>(frameSeconds - spentSeconds) - kBrowserMargin, 0.0, kMostPerFrame));
   carrom_wait_for_animation_frame();
 }
 
