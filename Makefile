@@ -85,5 +85,12 @@ web:
 serve:
 	python3 scripts/web-serve.py --folder $(WEB_DIR) --address $(WEB_ADDRESS) --port $(WEB_PORT)
 
+# Flow scripts in the browser build, in headless chromium at 412 × 915 with
+# touch, in English and Hindi (WEB_FLOWS="home.txt break.txt" for a few);
+# screenshots land in build/web-screens/. Not part of `make test` yet.
+WEB_FLOWS ?=
+test-web: web
+	bash scripts/web-test.sh --build $(CURDIR)/$(WEB_DIR) $(WEB_FLOWS)
+
 clean:
 	rm -rf build
