@@ -11,6 +11,12 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Whether this tab won the data folder's Web Lock (web/prefs_store.js).
+  carrom_prefs_tab_holds_data: function () {
+    var held = Module['carromHoldsData'];
+    return held === true ? 1 : held === false ? 0 : -1;
+  },
+
   carrom_store_sync_error__deps: ['$carromStore'],
   carrom_store_sync_error: function (buffer, size) {
     stringToUTF8(carromStore.error, buffer, size);
