@@ -17,7 +17,7 @@ set(CARROM_FONTS_DIR /usr/share/fonts/truetype)
 set(CARROM_ASYNCIFY_ONLY "${CMAKE_BINARY_DIR}/asyncify-only.txt")
 file(WRITE "${CARROM_ASYNCIFY_ONLY}" "main\nengine::App::Run*\nengine::App::ScriptPlayer::*\nengine::EndWindowedFrame*\n")
 set(CARROM_ASYNCIFY_IMPORTS "${CMAKE_BINARY_DIR}/asyncify-imports.txt")
-file(WRITE "${CARROM_ASYNCIFY_IMPORTS}" "carrom_wait_for_animation_frame\ninvoke_*\n")
+file(WRITE "${CARROM_ASYNCIFY_IMPORTS}" "carrom_wait_for_animation_frame\ncarrom_yield_to_browser\ninvoke_*\n")
 
 set(CARROM_WEB_LINK_OPTIONS
   -sASYNCIFY=1 "-sASYNCIFY_ONLY=@${CARROM_ASYNCIFY_ONLY}" "-sASYNCIFY_IMPORTS=@${CARROM_ASYNCIFY_IMPORTS}"

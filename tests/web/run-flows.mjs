@@ -97,7 +97,10 @@ try {
       const log = [];
       page.on('console', (m) => log.push(m.text()));
       page.on('pageerror', (e) => log.push('page error: ' + e.message));
-      const env = Object.entries({ ...needs.env }).filter(([k]) => k !== 'LANG').map(([k, v]) => `${k}=${v}`);
+      // Frames as fast as the machine allows, as the desktop's headless runs
+      // play them (each still 1/60 s of game time).
+      const env = Object.entries({ CARROM_FRAME_PACING: 'fast', ...needs.env }).filter(([k]) => k !== 'LANG')
+        .map(([k, v]) => `${k}=${v}`);
       const query = new URLSearchParams({ script: name, 'no-offline': '' });
       if (needs.args.length) query.set('args', needs.args.join(' '));
       if (env.length) query.set('env', env.join(','));

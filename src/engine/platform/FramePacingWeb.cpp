@@ -6,6 +6,8 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "engine/platform/BackgroundWork.h"
 #include "engine/prefs/StoreSync.h"
@@ -21,7 +23,32 @@ EM_ASYNC_JS(void, carrom_wait_for_animation_frame, (), {
   });
 });
 
+// Gives control to the browser and takes it back as soon as the browser has
+// run what was waiting (a message to the page itself, which, unlike a
+// timer, is not held back to 4 ms).
+EM_ASYNC_JS(void, carrom_yield_to_browser, (), {
+  await new Promise(function (resume) {
+    var channel = new MessageChannel();
+    channel.port1.onmessage = function () { resume(); };
+    channel.port2.postMessage(0);
+  });
+});
+
 namespace engine {
+namespace {
+
+// CARROM_FRAME_PACING=fast (a test driver's setting): frames follow each
+// other as fast as the machine allows, as in a headless desktop run, each
+// still one frame of game time, and the browser gets control between them.
+bool FastFrames() {
+  static const bool fast = [] {
+    const char* pacing = std::getenv("CARROM_FRAME_PACING");
+    return pacing != nullptr && std::string(pacing) == "fast";
+  }();
+  return fast;
+}
+
+}  // namespace
 
 void EndWindowedFrame(float spentSeconds, float frameSeconds) {
   StartStoreSyncIfDue();
@@ -30,7 +57,10 @@ void EndWindowedFrame(float spentSeconds, float frameSeconds) {
   // most a few milliseconds, so a slow device still keeps its frames.
   constexpr double kMostPerFrame = 0.006, kBrowserMargin = 0.004;
   RunBackgroundSlices(std::clamp(static_cast<double>(frameSeconds - spentSeconds) - kBrowserMargin, 0.0, kMostPerFrame));
-  carrom_wait_for_animation_frame();
+  if (FastFrames())
+    carrom_yield_to_browser();
+  else
+    carrom_wait_for_animation_frame();
 }
 
 }  // namespace engine
