@@ -11,6 +11,19 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Opens a page in a new tab, or hands a mailto: address to the mail app.
+  // A tab opened without a way back to this page (noopener) tells nothing
+  // of whether it opened, so 1 means "asked".
+  carrom_platform_open: function (urlPtr) {
+    var url = UTF8ToString(urlPtr);
+    if (/^mailto:/i.test(url)) {
+      window.location.href = url;
+      return 1;
+    }
+    window.open(url, '_blank', 'noopener');
+    return 1;
+  },
+
   // A played script ended (src/engine/platform/ScriptOutcomeWeb.cpp).
   carrom_platform_script_outcome: function (status, errorPtr) {
     var error = UTF8ToString(errorPtr);
