@@ -5,7 +5,8 @@
 //     compiled, its files unpacked: the splash's first frame follows at
 //     once), for a first visit and for a returning player; Home then
 //     follows the splash, which plays for about 3 s by design;
-//   - the main thread's busy share while Home stands idle;
+//   - the main thread's busy share while Home stands idle, and while the
+//     table does (at its first turn, the turn's countdown running);
 //   - the page's memory (the game's WebAssembly memory and the JS heap).
 //
 //   node tests/web/measure.mjs [--build build/web] [--runs 3]
@@ -88,9 +89,26 @@ try {
     if (run === 0) await page.screenshot({ path: path.join(root, 'build/web-screens/measure-home.png') });
     await context.close();
   }
+  // The table standing idle at the first turn (its turn countdown runs).
+  const tableIdle = [];
+  for (let run = 0; run < runs; ++run) {
+    const context = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true });
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    await page.goto(base + '?no-offline&args=' + encodeURIComponent('--scene Game --mode carrom'));
+    await page.waitForTimeout(6000);
+    const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+    const before = await metric();
+    await page.waitForTimeout(5000);
+    const after = await metric();
+    tableIdle.push((after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp));
+    await context.close();
+  }
   console.log(`cold load to the game's start, first visit: ${median(firstVisit).toFixed(0)} ms (median of ${runs})`);
   console.log(`cold load to the game's start, returning player: ${median(returning).toFixed(0)} ms`);
   console.log(`main thread busy with Home idle: ${(100 * median(idle)).toFixed(1)} % of a core`);
+  console.log(`main thread busy with the table idle (its turn countdown running): ${(100 * median(tableIdle)).toFixed(1)} % of a core`);
   const m = memory[0];
   console.log(`memory: WebAssembly ${mb(m.wasm)}, JS heap ${mb(m.js)}`);
 } finally {
