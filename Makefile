@@ -8,8 +8,12 @@ FUZZ_DIR ?= build/fuzz
 FUZZ_SECONDS ?= 3
 FUZZ_JOBS ?= 4
 TSAN_DIR ?= build/tsan
+WEB_DIR ?= build/web
+WEB_JOBS ?= 4
+WEB_ADDRESS ?= 127.0.0.1
+WEB_PORT ?= 8080
 
-.PHONY: play test build build-test deps bench fuzz tsan screens clean
+.PHONY: play test build build-test deps bench fuzz tsan screens clean web serve test-web
 
 deps:
 	@bash scripts/install-deps.sh
@@ -64,6 +68,29 @@ bench: deps
 	cmake -S . -B build/bench -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DCARROM_TESTS=OFF -DCARROM_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b; done
+
+# The browser build: Debian's emscripten, and the libraries built once from
+# Debian's source packages (scripts/web-deps.sh, cached in build/web-deps),
+# then the game into $(WEB_DIR). Nothing here is part of `make play` or
+# `make test`.
+web:
+	@bash scripts/web-deps.sh --jobs $(WEB_JOBS)
+	cmake -S . -B $(WEB_DIR) -G $(CMAKE_GENERATOR) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/WebToolchain.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DCARROM_TESTS=OFF -DCARROM_BENCH=OFF
+	cmake --build $(WEB_DIR) -j $(WEB_JOBS)
+	@echo "Built the browser game in $(WEB_DIR); \`make serve\` serves it"
+
+# Serves the browser build on $(WEB_ADDRESS):$(WEB_PORT); e.g.
+# `make serve WEB_ADDRESS=0.0.0.0` for a phone on the same network.
+serve:
+	python3 scripts/web-serve.py --folder $(WEB_DIR) --address $(WEB_ADDRESS) --port $(WEB_PORT)
+
+# Flow scripts in the browser build, in headless chromium at 412 × 915 with
+# touch, in English and Hindi (WEB_FLOWS="home.txt break.txt" for a few);
+# screenshots land in build/web-screens/. Not part of `make test` yet.
+WEB_FLOWS ?=
+test-web: web
+	bash scripts/web-test.sh --build $(CURDIR)/$(WEB_DIR) $(WEB_FLOWS)
 
 clean:
 	rm -rf build

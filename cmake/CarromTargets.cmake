@@ -7,6 +7,11 @@ option(CARROM_WERROR "Treat compiler warnings as errors" OFF)
 
 add_library(carrom_options INTERFACE)
 target_compile_options(carrom_options INTERFACE -Wall -Wextra -Wpedantic)
+if(EMSCRIPTEN)
+  # Its clang warns on every coroutine that it uses <experimental/coroutine>
+  # (engine/routine/Coroutine.h says why it must).
+  target_compile_options(carrom_options INTERFACE -Wno-deprecated-experimental-coroutine)
+endif()
 if(CARROM_WERROR)
   target_compile_options(carrom_options INTERFACE -Werror)
 endif()
@@ -26,6 +31,24 @@ target_include_directories(carrom_options INTERFACE "${CMAKE_SOURCE_DIR}/src")
 target_compile_definitions(carrom_options INTERFACE
   CARROM_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
   CARROM_VERSION="${PROJECT_VERSION}")
+
+# The browser build (emscripten) and the desktop share every target; only
+# the platform layer picks, file by file, the implementation for its side.
+if(EMSCRIPTEN)
+  set(CARROM_WEB ON)
+else()
+  set(CARROM_WEB OFF)
+endif()
+
+# carrom_platform_file(VAR Name): Name.cpp on the desktop, NameWeb.cpp in
+# the browser build (both beside each other, behind one header).
+function(carrom_platform_file out name)
+  if(CARROM_WEB)
+    set(${out} ${name}Web.cpp PARENT_SCOPE)
+  else()
+    set(${out} ${name}.cpp PARENT_SCOPE)
+  endif()
+endfunction()
 
 # carrom_library(NAME SOURCES a.cpp b.cpp LINK dep1 dep2)
 function(carrom_library name)

@@ -176,11 +176,12 @@ int main(int argc, char** argv) {
   SoundManager::UseAudio(app.GetAudio());
   UiSound::SetPlayer([](const std::string& name) { SoundManager::PlayUISound(name); });
 
-  // Reward videos: none at all with --ads none; a headless run "loads" its
-  // videos at once, so a script meets the same screens every time.
+  // Reward videos: none at all with --ads none; a headless or scripted run
+  // "loads" its videos at once, so a script meets the same screens every
+  // time, in a window or a browser's page too.
   AdOptions ads;
   ads.none = options.adsNone;
-  if (options.headless) ads.loadDelay = std::chrono::milliseconds(0);
+  if (options.headless || !options.script.empty()) ads.loadDelay = std::chrono::milliseconds(0);
   AdManager::Configure(ads);
 
   StartUpOptions startUp;

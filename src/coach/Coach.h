@@ -8,9 +8,11 @@
 //   ... each frame: if (auto shot = coach.TakeResult()) show it
 //   coach.Cancel();                    // the board changed: drop the search
 //
-// The search runs on a worker thread of its own and never blocks a frame;
-// it returns its best shot within the time budget. Cancel returns at once
-// (the worker notices within one candidate and its result is dropped).
+// The search runs away from the frame (engine::BackgroundWork: a worker
+// thread, or slices between frames where there is one thread) and never
+// blocks a frame; it returns its best shot within the time budget. Cancel
+// returns at once (the work stops within one candidate and its result is
+// dropped).
 
 #include <atomic>
 #include <cstdint>

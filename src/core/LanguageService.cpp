@@ -16,6 +16,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/AssetPaths.h"
 #include "engine/resources/TextResources.h"
+#include "engine/base/ShortestNumber.h"
 
 namespace {
 
@@ -218,9 +219,7 @@ std::string LanguageService::Format(std::string_view text, const std::vector<std
 
 std::string LanguageService::Number(double value) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
-  char buffer[64];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return error == std::errc() ? std::string(buffer, end) : std::string();
+  return engine::ShortestText(value);
 }
 
 void LanguageService::SetAssetsDirectory(const std::string& folder) {

@@ -15,6 +15,7 @@
 #include "engine/base/Random.h"
 #include "engine/resources/AssetPaths.h"
 #include "engine/resources/TextResources.h"
+#include "engine/base/ShortestNumber.h"
 
 using game_data_detail::GetState;
 
@@ -34,9 +35,7 @@ const std::vector<std::string>& OpponentNames() {
 // The shortest decimal that reads back as the same float, never in
 // exponent form: 2.5, 2, 1.234567.
 std::string ShortestDecimal(float value) {
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-  return std::string(text, result.ptr);
+  return engine::ShortestFixedText(value);
 }
 
 void Count(int& counter) { counter = saturating::Add(counter, 1); }

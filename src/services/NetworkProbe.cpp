@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
 #include <condition_variable>
 #include <mutex>
 #include <utility>
@@ -44,14 +43,6 @@ int OnResolverStart(void*, void*, void* hook) {
   return 0;
 }
 
-std::string LowerScheme(const std::string& url) {
-  const auto colon = url.find("://");
-  if (colon == std::string::npos) return {};
-  std::string scheme = url.substr(0, colon);
-  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return scheme;
-}
-
 }  // namespace
 
 NetworkProbe::NetworkProbe(std::string url, std::chrono::milliseconds timeout)
@@ -61,16 +52,6 @@ NetworkProbe::~NetworkProbe() { Stop(); }
 
 void NetworkProbe::SetResolverStartHook(std::function<void()> hook) {
   if (!Started()) shared_->resolverStartHook = std::move(hook);
-}
-
-bool NetworkProbe::IsProbeAddress(const std::string& url) {
-  const std::string scheme = LowerScheme(url);
-  if (scheme != "http" && scheme != "https") return false;
-  const std::string rest = url.substr(scheme.size() + 3);
-  if (rest.empty() || rest[0] == '/') return false;
-  for (char c : url)
-    if (static_cast<unsigned char>(c) <= ' ') return false;
-  return true;
 }
 
 void NetworkProbe::Start() {

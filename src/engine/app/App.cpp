@@ -25,6 +25,8 @@
 #include "engine/node/Utf8.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/FramePacing.h"
+#include "engine/platform/ScriptOutcome.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/FrameLoop.h"
@@ -292,7 +294,7 @@ class App::ScriptPlayer {
     if (!app_.Headless()) app_.PollEvents();
     app_.Frame(kFrameTime);
     if (!app_.Headless())
-      SDL_Delay(static_cast<Uint32>(kFrameTime * 1000.0f));
+      EndWindowedFrame(0.0f, kFrameTime);
     else if (app_.config_.realtime)
       app_.KeepToWallClock();
     // Game time stands still while the table is paused behind a popup;
@@ -464,6 +466,7 @@ int App::Run(const std::vector<ScriptCommand>* script) {
     if (!Headless()) PollEvents();
     Frame(0.0f);
     status = ScriptPlayer(*this, *script).Play();
+    ReportScriptOutcome(status, scriptError_);
   } else {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -478,10 +481,9 @@ int App::Run(const std::vector<ScriptCommand>* script) {
       if (elapsed > 0.1f) elapsed = 0.1f;
       Frame(Headless() ? kFrameTime : elapsed);
       if (Headless() && config_.realtime) KeepToWallClock();
-      if (!Headless()) {
-        float spent = static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency);
-        if (spent < kFrameTime) SDL_Delay(static_cast<Uint32>((kFrameTime - spent) * 1000.0f));
-      }
+      if (!Headless())
+        EndWindowedFrame(static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency),
+                         kFrameTime);
     }
   }
   NotifyQuit();

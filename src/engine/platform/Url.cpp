@@ -1,23 +1,14 @@
 #include "engine/platform/Url.h"
 
-#include <SDL.h>
-
 #include <cctype>
 #include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/ProcessReset.h"
+#include "engine/platform/SystemOpen.h"
 
 namespace engine {
 namespace {
-
-bool SdlOpenUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) {
-    LogWarning("platform: could not open " + url + ": " + SDL_GetError());
-    return false;
-  }
-  return true;
-}
 
 UrlOpener& Opener() {
   static UrlOpener opener = [] {
@@ -56,7 +47,7 @@ bool OpenUrl(const std::string& url) {
     LogWarning("platform: refusing to open '" + url + "': only http(s) and mailto addresses are opened");
     return false;
   }
-  return Opener() ? Opener()(url) : SdlOpenUrl(url);
+  return Opener() ? Opener()(url) : OpenWithSystem(url);
 }
 
 std::string PercentEncode(const std::string& text, const std::string& keep) {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/prefs/StoreSync.h"
+
 namespace engine {
 namespace {
 
@@ -109,6 +111,7 @@ class PosixFileSystem final : public FileSystem {
   void Remove(const std::string& path) override { ::unlink(path.c_str()); }
 
   void SyncFolderOf(const std::string& path) override {
+    NoteStoreChanged();  // where the folder is a copy of the browser's storage, that copy is now behind
     const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);

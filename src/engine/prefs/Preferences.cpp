@@ -11,6 +11,7 @@
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/DataReadOnly.h"
 #include "engine/prefs/PrefsFormat.h"
+#include "engine/base/ShortestNumber.h"
 
 namespace engine {
 
@@ -109,9 +110,7 @@ bool Preferences::SetFloat(const std::string& key, float value) {
   // JSON numbers are doubles; widening 0.1f directly would show as
   // 0.10000000149011612 in the file. The float's shortest text, read as a
   // double, prints as 0.1 and still narrows back to the same float.
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  entries_[key] = std::strtod(std::string(text, end).c_str(), nullptr);
+  entries_[key] = std::strtod(ShortestText(value).c_str(), nullptr);
   return Store();
 }
 

@@ -1,6 +1,27 @@
 #include "engine/routine/Routine.h"
 
+#include <utility>
+
 namespace engine {
+
+namespace routine_detail {
+namespace {
+
+// Routines run on the main thread only, so one slot serves every chain; a
+// chain started inside another (a routine stepping a runner of its own)
+// drains its own hand-overs before the outer one looks again.
+std::coroutine_handle<> handedOver;
+
+}  // namespace
+
+void HandOver(std::coroutine_handle<> next) noexcept { handedOver = next; }
+
+void ResumeChain(std::coroutine_handle<> first) {
+  first.resume();
+  while (handedOver) std::exchange(handedOver, {}).resume();
+}
+
+}  // namespace routine_detail
 
 using routine_detail::WaitKind;
 using routine_detail::WaitState;

@@ -15,7 +15,7 @@
 // suspension: the lambda object is usually gone by then. Pass arguments as
 // parameters instead; those are copied into the frame.
 
-#include <coroutine>
+#include "engine/routine/Coroutine.h"
 #include <exception>
 #include <functional>
 #include <utility>
@@ -35,6 +35,16 @@ struct WaitState {
   std::function<bool()> until;
 };
 
+// Control passes between a routine and the child it awaits without the
+// compiler's guaranteed tail calls (symmetric transfer): WebAssembly has
+// those only with a feature that the browser build's Asyncify cannot take.
+// An awaiter names the routine to run next and suspends; the one place that
+// resumes routines (ResumeChain) then runs it, and whatever that one names
+// in turn, so the stack stays flat however deep the nesting.
+void HandOver(std::coroutine_handle<> next) noexcept;
+// Resumes `first`, then each routine handed over, until none is.
+void ResumeChain(std::coroutine_handle<> first);
+
 }  // namespace routine_detail
 
 class Routine {
@@ -46,9 +56,8 @@ class Routine {
     // A finished child hands control straight back to the routine awaiting it.
     struct FinalAwaiter {
       bool await_ready() const noexcept { return false; }
-      std::coroutine_handle<> await_suspend(Handle self) noexcept {
-        if (auto parent = self.promise().parent) return parent;
-        return std::noop_coroutine();
+      void await_suspend(Handle self) noexcept {
+        if (auto parent = self.promise().parent) routine_detail::HandOver(parent);
       }
       void await_resume() const noexcept {}
     };
@@ -71,13 +80,13 @@ class Routine {
     Handle parent;
 
     bool await_ready() const noexcept { return !child || child.done(); }
-    std::coroutine_handle<> await_suspend(Handle awaiting) noexcept {
+    void await_suspend(Handle awaiting) noexcept {
       parent = awaiting;
       child.promise().parent = awaiting;
       awaiting.promise().child = &child.promise();
       awaiting.promise().wait = {};
       awaiting.promise().wait.kind = routine_detail::WaitKind::Child;
-      return child;
+      routine_detail::HandOver(child);
     }
     void await_resume() const {
       if (parent) parent.promise().child = nullptr;

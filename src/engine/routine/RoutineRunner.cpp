@@ -121,7 +121,7 @@ void RoutineRunner::Resume(Entry& entry, Routine::Handle leaf) {
   leaf.promise().wait = {};
   entry.executing = true;
   ++depth_;
-  leaf.resume();
+  routine_detail::ResumeChain(leaf);
   --depth_;
   entry.executing = false;
 

@@ -8,15 +8,13 @@
 #include "core/ShareClass.h"
 #include "engine/base/ParseNumber.h"
 #include "game/table/TablePhysics.h"
+#include "engine/base/ShortestNumber.h"
 
 namespace {
 
 void AppendNumber(std::string& out, float value) {
   // Shortest text that reads back to the same float, whatever the locale.
-  std::array<char, 32> buffer{};
-  auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  if (ec != std::errc()) end = buffer.data();
-  out.append(buffer.data(), end);
+  out += engine::ShortestText(value);
 }
 
 std::string_view Trim(std::string_view s) {

@@ -10,6 +10,8 @@ ServiceThread::ServiceThread(std::string name) : name_(std::move(name)), worker_
 
 ServiceThread::~ServiceThread() { Stop(); }
 
+bool ServiceThread::OnThread() const { return std::this_thread::get_id() == worker_.get_id(); }
+
 bool ServiceThread::Post(std::function<void()> task) { return PostAfter(std::chrono::milliseconds(0), std::move(task)); }
 
 bool ServiceThread::PostAfter(std::chrono::milliseconds delay, std::function<void()> task) {

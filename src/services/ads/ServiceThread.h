@@ -29,7 +29,8 @@ class ServiceThread {
   // Queues `task`; false (and the task is dropped) once stopping began.
   bool Post(std::function<void()> task);
   bool PostAfter(std::chrono::milliseconds delay, std::function<void()> task);
-  bool OnThread() const { return std::this_thread::get_id() == worker_.get_id(); }
+  // Whether the caller is running one of this service's tasks.
+  bool OnThread() const;
   void Stop();
 
  private:

@@ -1,0 +1,117 @@
+// Figures of the browser build, measured in Debian's chromium at a phone's
+// size (412 × 915) against scripts/web-serve.py on 127.0.0.1:
+//   - the transfer size of the code, the data and the page, raw and compressed;
+//   - a cold load (empty cache) up to the moment the game starts (its code
+//     compiled, its files unpacked: the splash's first frame follows at
+//     once), for a first visit and for a returning player; Home then
+//     follows the splash, which plays for about 3 s by design;
+//   - the main thread's busy share while Home stands idle, and while the
+//     table does (at its first turn, the turn's countdown running);
+//   - the page's memory (the game's WebAssembly memory and the JS heap).
+//
+//   node tests/web/measure.mjs [--build build/web] [--runs 3]
+import { spawn } from 'node:child_process';
+import { existsSync, readFileSync, statSync } from 'node:fs';
+import { createServer } from 'node:net';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
+import { chromium } from 'playwright-core';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+let build = path.join(root, 'build/web');
+let runs = 3;
+const argv = process.argv.slice(2);
+for (let i = 0; i < argv.length; ++i) {
+  if (argv[i] === '--build') build = path.resolve(argv[++i]);
+  else if (argv[i] === '--runs') runs = Number(argv[++i]);
+}
+
+const mb = (bytes) => (bytes / 1048576).toFixed(2) + ' MB';
+let raw = 0, gzip = 0, brotli = 0;
+console.log('transfer size (raw / gzip -9 / brotli -11):');
+for (const file of ['carrom.wasm', 'carrom.data', 'carrom.js', 'index.html', 'loader.js', 'input.js', 'service-worker.js',
+                    'carrom.webmanifest', 'icon.svg']) {
+  const bytes = readFileSync(path.join(build, file));
+  const g = gzipSync(bytes, { level: 9 }).length;
+  const b = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+  raw += bytes.length; gzip += g; brotli += b;
+  if (bytes.length > 100000) console.log(`  ${file.padEnd(12)} ${mb(bytes.length)} / ${mb(g)} / ${mb(b)}`);
+}
+console.log(`  all          ${mb(raw)} / ${mb(gzip)} / ${mb(brotli)}`);
+
+function chromiumPath() {
+  if (process.env.CARROM_CHROMIUM) return process.env.CARROM_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(':'))
+    if (existsSync(path.join(dir, 'chromium'))) return path.join(dir, 'chromium');
+  throw new Error('no chromium on PATH');
+}
+const port = await new Promise((resolve) => {
+  const s = createServer();
+  s.listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => resolve(port)); });
+});
+const server = spawn('python3', [path.join(root, 'scripts/web-serve.py'), '--folder', build, '--port', String(port)],
+                     { env: { ...process.env, CARROM_SERVE_QUIET: '1' }, stdio: 'ignore' });
+const base = `http://127.0.0.1:${port}/index.html`;
+for (let i = 0; i < 100; ++i) { try { if ((await fetch(base)).ok) break; } catch { /* not yet */ } await new Promise((r) => setTimeout(r, 100)); }
+
+const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const browser = await chromium.launch({ executablePath: chromiumPath(),
+  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'] });
+try {
+  const firstVisit = [], returning = [], idle = [], memory = [];
+  for (let run = 0; run < runs; ++run) {
+    const context = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true });
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const startedAt = () => page.waitForFunction(() => window.carromStarted, null, { timeout: 60000 }).then((h) => h.jsonValue());
+    // First visit: the code and data arrive, the splash's first frame.
+    await page.goto(base + '?no-offline');
+    firstVisit.push(await startedAt());
+    // Through the tutorial to Home once (the flow script), so the next
+    // visit is a returning player's; then a cold cache again.
+    await page.goto(base + '?no-offline&script=home.txt');
+    await page.waitForFunction(() => document.title.startsWith('script '), null, { timeout: 120000 });
+    await page.waitForTimeout(1000);  // the data folder's sync into IndexedDB
+    await cdp.send('Network.clearBrowserCache');
+    await page.goto(base + '?no-offline');
+    const start = await startedAt();
+    returning.push(start);
+    // Home follows the splash; wait until the splash is surely over.
+    await page.waitForTimeout(6000);
+    const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+    const before = await metric();
+    await page.waitForTimeout(5000);
+    const after = await metric();
+    idle.push((after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp));
+    memory.push({ wasm: await page.evaluate(() => Module.HEAP8.length), js: after.JSHeapUsedSize });
+    if (run === 0) await page.screenshot({ path: path.join(root, 'build/web-screens/measure-home.png') });
+    await context.close();
+  }
+  // The table standing idle at the first turn (its turn countdown runs).
+  const tableIdle = [];
+  for (let run = 0; run < runs; ++run) {
+    const context = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true });
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    await page.goto(base + '?no-offline&args=' + encodeURIComponent('--scene Game --mode carrom'));
+    await page.waitForTimeout(6000);
+    const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+    const before = await metric();
+    await page.waitForTimeout(5000);
+    const after = await metric();
+    tableIdle.push((after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp));
+    await context.close();
+  }
+  console.log(`cold load to the game's start, first visit: ${median(firstVisit).toFixed(0)} ms (median of ${runs})`);
+  console.log(`cold load to the game's start, returning player: ${median(returning).toFixed(0)} ms`);
+  console.log(`main thread busy with Home idle: ${(100 * median(idle)).toFixed(1)} % of a core`);
+  console.log(`main thread busy with the table idle (its turn countdown running): ${(100 * median(tableIdle)).toFixed(1)} % of a core`);
+  const m = memory[0];
+  console.log(`memory: WebAssembly ${mb(m.wasm)}, JS heap ${mb(m.js)}`);
+} finally {
+  await browser.close();
+  server.kill();
+}

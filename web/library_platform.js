@@ -1,0 +1,33 @@
+// The platform services' browser half (src/engine/platform/*Web.cpp).
+mergeInto(LibraryManager.library, {
+  // Shows a notification now; 0 when the browser has none or no permission.
+  carrom_platform_notify: function (titlePtr, textPtr) {
+    if (typeof Notification === 'undefined' || Notification.permission !== 'granted') return 0;
+    try {
+      new Notification(UTF8ToString(titlePtr), { body: UTF8ToString(textPtr), icon: 'icon.svg' });
+      return 1;
+    } catch (error) {
+      return 0;  // some phones allow notifications only from a service worker
+    }
+  },
+
+  // Opens a page in a new tab, or hands a mailto: address to the mail app.
+  // A tab opened without a way back to this page (noopener) tells nothing
+  // of whether it opened, so 1 means "asked".
+  carrom_platform_open: function (urlPtr) {
+    var url = UTF8ToString(urlPtr);
+    if (/^mailto:/i.test(url)) {
+      window.location.href = url;
+      return 1;
+    }
+    window.open(url, '_blank', 'noopener');
+    return 1;
+  },
+
+  // A played script ended (src/engine/platform/ScriptOutcomeWeb.cpp).
+  carrom_platform_script_outcome: function (status, errorPtr) {
+    var error = UTF8ToString(errorPtr);
+    window.carromScript = { status: status, error: error };
+    document.title = status === 0 ? 'script passed' : 'script failed: ' + (error || 'status ' + status);
+  },
+});
