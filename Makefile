@@ -86,8 +86,9 @@ serve:
 	python3 scripts/web-serve.py --folder $(WEB_DIR) --address $(WEB_ADDRESS) --port $(WEB_PORT)
 
 # Flow scripts in the browser build, in headless chromium at 412 × 915 with
-# touch, in English and Hindi (WEB_FLOWS="home.txt break.txt" for a few);
-# screenshots land in build/web-screens/. Not part of `make test` yet.
+# touch, in English and Hindi (WEB_FLOWS="home.txt break.txt" for a few),
+# then the other browser tests; screenshots land in build/web-screens/.
+# CI runs it after `make test` (.ci/run).
 WEB_FLOWS ?=
 test-web: web
 	bash scripts/web-test.sh --build $(CURDIR)/$(WEB_DIR) $(WEB_FLOWS)

@@ -47,6 +47,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+packages_seconds=$SECONDS
+
 # ---- 2. Source packages -----------------------------------------------------
 sources=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer box2d freetype harfbuzz)
 mkdir -p "$deps/src" "$deps/apt/lists/partial"
@@ -85,6 +87,8 @@ unpack() {
   fi
   echo "$dir"
 }
+
+sources_seconds=$SECONDS
 
 # ---- 3. Libraries for WebAssembly ------------------------------------------
 prefix="$deps/prefix"
@@ -144,4 +148,5 @@ if [ ! -f "$deps/stamps/nlohmann-json" ]; then
   touch "$deps/stamps/nlohmann-json"
 fi
 
-echo "WebAssembly libraries ready in $prefix"
+echo "WebAssembly libraries ready in $prefix (Debian packages ${packages_seconds} s, source packages" \
+  "$((sources_seconds - packages_seconds)) s, libraries $((SECONDS - sources_seconds)) s)"
