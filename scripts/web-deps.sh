@@ -12,6 +12,8 @@
 #
 # Usage: scripts/web-deps.sh [--jobs N]
 set -euo pipefail
+# A step that fails says which one, rather than leaving make's bare "Error".
+trap 'echo "web-deps: failed (exit status $?) at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 deps="$root/build/web-deps"
@@ -59,8 +61,10 @@ done
 if [ "$have_all" -eq 0 ]; then
   # The deb-src lines follow the machine's own Debian release and mirror.
   codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-  mirror="$(grep -hoE 'https?://[^ ]+/debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
-    /etc/apt/sources.list.d/*.list 2>/dev/null | head -n1 | tr -d ' ')"
+  # (Any of these files may be missing: a fresh machine often has only
+  # debian.sources, so grep's complaint must not stop the script.)
+  mirror="$({ grep -hoE 'https?://[^ ]+/debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d/*.sources \
+    /etc/apt/sources.list.d/*.list 2>/dev/null || true; } | head -n1 | tr -d ' ')"
   mirror="${mirror:-http://deb.debian.org/debian}"
   {
     echo "deb-src ${mirror%/} $codename main"
@@ -70,8 +74,11 @@ if [ "$have_all" -eq 0 ]; then
   apt_own=(-o "Dir::Etc::SourceList=$deps/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
     -o "Dir::State::Lists=$deps/apt/lists")
   echo "Fetching the Debian source packages: ${sources[*]}"
-  apt-get "${apt_own[@]}" update -qq
-  (cd "$deps/src" && apt-get "${apt_own[@]}" source --download-only "${sources[@]}" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
+  # apt's output goes to a log (its notices about the packaging's git
+  # repositories are noise here), shown when something is missing.
+  fetch_log="$deps/fetch-sources.log"
+  { apt-get "${apt_own[@]}" update -qq && (cd "$deps/src" && apt-get "${apt_own[@]}" source --download-only "${sources[@]}"); } \
+    >"$fetch_log" 2>&1 || { cat "$fetch_log" >&2; echo "web-deps: fetching the source packages failed (log: $fetch_log)" >&2; exit 1; }
   for s in "${sources[@]}"; do
     ls "$deps/src/${s}_"*.dsc >/dev/null 2>&1 || { echo "web-deps: the source package $s could not be fetched" >&2; exit 1; }
   done
