@@ -112,6 +112,7 @@ build_lib() {
   [ -f "$stamp" ] && return 0
   local src
   src="$(unpack "$name")"
+  local start=$SECONDS
   echo "Building $name for WebAssembly"
   rm -rf "$deps/build/$name"
   emcmake cmake -S "$src" -B "$deps/build/$name" "${common[@]}" "$@" >"$deps/build-$name.log" 2>&1 ||
@@ -120,6 +121,7 @@ build_lib() {
     cmake --install "$deps/build/$name" >>"$deps/build-$name.log" 2>&1 ||
     { echo "web-deps: building $name failed; see $deps/build-$name.log" >&2; exit 1; }
   touch "$stamp"
+  echo "Built $name in $((SECONDS - start)) s"
 }
 
 build_lib libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
