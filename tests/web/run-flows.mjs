@@ -105,7 +105,14 @@ async function waitForServer(url, server) {
 // Chromium's sandbox needs a user that is not root; as root (CI's
 // containers) it cannot start with it.
 const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
-const executablePath = chromiumPath();
+let executablePath;
+try {
+  executablePath = chromiumPath();
+} catch (error) {
+  console.error(`run-flows: ${error.message}`);
+  console.log('0 passed, 1 failed');
+  process.exit(1);
+}
 function launchBrowser() {
   return chromium.launch({
     executablePath, chromiumSandbox: !asRoot, timeout: 60_000,
