@@ -11,6 +11,19 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Asks for the player's permission, only while the browser has not been
+  // answered yet: a refusal is the player's to undo in the browser's
+  // settings, and asking again would only be ignored.
+  carrom_platform_request_notifications: function () {
+    if (typeof Notification === 'undefined' || Notification.permission !== 'default') return;
+    try {
+      var asked = Notification.requestPermission();
+      if (asked && asked.catch) asked.catch(function () {});
+    } catch (error) {
+      // an old browser's requestPermission takes a callback and returns nothing
+    }
+  },
+
   // Opens a page in a new tab, or hands a mailto: address to the mail app.
   // A tab opened without a way back to this page (noopener) tells nothing
   // of whether it opened, so 1 means "asked".
