@@ -30,11 +30,28 @@ mergeInto(LibraryManager.library, {
   carrom_platform_open: function (urlPtr) {
     var url = UTF8ToString(urlPtr);
     if (/^mailto:/i.test(url)) {
-      window.location.href = url;
+      // A link followed in place: the browser hands it to the mail app and
+      // the page stays where it is.
+      var link = document.createElement('a');
+      link.href = url;
+      link.click();
       return 1;
     }
     window.open(url, '_blank', 'noopener');
     return 1;
+  },
+
+  // The player left the game from the exit question
+  // (src/engine/platform/AppClosedWeb.cpp): the page cannot close its own
+  // tab, so it says the game has closed and offers it again, and gives the
+  // browser's back button its own job back (web/input.js).
+  carrom_platform_app_closed: function () {
+    if (window.carromPageClosed) window.carromPageClosed();
+  },
+
+  // A line for the page's console (src/engine/platform/DeveloperConsoleWeb.cpp).
+  carrom_platform_console: function (linePtr) {
+    console.info(UTF8ToString(linePtr));
   },
 
   // A played script ended (src/engine/platform/ScriptOutcomeWeb.cpp).
