@@ -272,7 +272,7 @@ void SdlRenderer::Render(const DrawList& list) {
       // The software renderer's present sends the whole framebuffer to the
       // display; only the patches drawn need to go.
       SDL_RenderFlush(renderer_);
-      SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+      ShowWindowAreas(window_, shown.data(), static_cast<int>(shown.size()));
     } else {
       SDL_RenderPresent(renderer_);
     }

@@ -6,4 +6,8 @@ namespace engine {
 // to be (SdlRenderer::ForWindow).
 bool DrawWindowInSoftware(SDL_Window*) { return false; }
 
+void ShowWindowAreas(SDL_Window* window, const SDL_Rect* areas, int count) {
+  SDL_UpdateWindowSurfaceRects(window, areas, count);
+}
+
 }  // namespace engine
