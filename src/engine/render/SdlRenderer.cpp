@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/render/WindowRendererChoice.h"
 
 namespace engine {
 namespace {
@@ -118,6 +119,11 @@ SdlRenderer::~SdlRenderer() {
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(Assets& assets, SDL_Window* window, bool vsync) {
+  if (DrawWindowInSoftware(window)) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))
+      return std::unique_ptr<SdlRenderer>(new SdlRenderer(assets, software, window, nullptr));
+  }
   Uint32 flags = SDL_RENDERER_ACCELERATED;
   if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
@@ -266,7 +272,7 @@ void SdlRenderer::Render(const DrawList& list) {
       // The software renderer's present sends the whole framebuffer to the
       // display; only the patches drawn need to go.
       SDL_RenderFlush(renderer_);
-      SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+      ShowWindowAreas(window_, shown.data(), static_cast<int>(shown.size()));
     } else {
       SDL_RenderPresent(renderer_);
     }
