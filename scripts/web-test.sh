@@ -26,4 +26,4 @@ cd "$root/tests/web"
 if [ ! -d node_modules/playwright-core ]; then
   PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 fi
-exec node run-flows.mjs --build "$root/build/web" "$@"
+node run-flows.mjs --build "$root/build/web" "$@" && node persistence.mjs --build "$root/build/web"
