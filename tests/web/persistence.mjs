@@ -12,13 +12,14 @@
 //  - the game then starts normally on that data, reaches Home, and leaves
 //    the store as sound as it found it.
 // A last case refuses IndexedDB altogether: the page shows its one notice
-// and the game still reaches Home.
+// and the game still reaches Home, where its exit question claims nothing
+// saved (in English and in Hindi; screenshots under build/web-screens/persistence/).
 //
 //   node tests/web/persistence.mjs [--build build/web] [--seed N] [--reloads N]
 //
 // Prints "N passed, N failed"; exits non-zero on a failure.
 import { spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -188,6 +189,7 @@ const port = await freePort();
 const server = spawn('python3', [path.join(root, 'scripts/web-serve.py'), '--folder', options.build, '--port', String(port)],
                      { env: { ...process.env, CARROM_SERVE_QUIET: '1' }, stdio: ['ignore', 'ignore', 'inherit'] });
 const base = `http://127.0.0.1:${port}/`;
+const shots = path.join(root, 'build/web-screens/persistence');
 const started = Date.now();
 let passed = 0, failed = 0;
 
@@ -210,7 +212,8 @@ function resumeUrl(flow) {
 
 async function newPage(browser, hooks) {
   const context = await browser.newContext({
-    viewport: { width: 412, height: 915 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true, locale: 'en-US',
+    viewport: { width: 412, height: 915 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true,
+    locale: hooks.locale || 'en-US',
   });
   await context.addInitScript(pageHooks, hooks);
   const page = await context.newPage();
@@ -298,10 +301,15 @@ async function reloadTrial(browser, flow, ref, moment, label) {
   await context.close();
 }
 
-// IndexedDB refused (private mode): one notice, and the game plays on.
-async function refusedStorage(browser) {
+// IndexedDB refused (private mode): one notice, the game plays on, and
+// its exit question does not claim anything saved.
+async function refusedStorage(browser, lang) {
   const faults = [];
-  const { context, page, log } = await newPage(browser, { keepSnapshots: false, scriptText: resumeScript });
+  const texts = JSON.parse(readFileSync(path.join(root, `assets/Localization/${lang.folder}/Home.json`), 'utf8'));
+  // A first visit: the guide, then Home's stake list, then the exit question.
+  const script = 'wait 4.5\nkey back\nwait 1\nexpect scene Home\nkey back\nwait 0.6\nkey back\nwait 0.5\n' +
+                 `expect popup Exit\nexpect text ${texts.ExitBodyNotSaved}\nscreenshot out/exit.png\n`;
+  const { context, page, log } = await newPage(browser, { keepSnapshots: false, scriptText: script, locale: lang.locale });
   await context.addInitScript(() => {
     window.carromNotices = 0;
     IDBFactory.prototype.open = function () { throw new DOMException('refused by the test', 'SecurityError'); };
@@ -320,10 +328,19 @@ async function refusedStorage(browser) {
     if (outcome !== 'script passed') faults.push(`the game did not reach Home: ${outcome}`);
     const notices = await page.evaluate(() => window.carromNotices);
     if (notices !== 1) faults.push(`the notice was shown ${notices} times`);
+    // The game's own screenshot (the page's would miss the WebGL canvas).
+    const png = await page.evaluate(() => {
+      const bytes = Module.FS.readFile('/out/exit.png');
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      return btoa(text);
+    });
+    mkdirSync(shots, { recursive: true });
+    writeFileSync(path.join(shots, `storage-refused-exit-${lang.code}.png`), Buffer.from(png, 'base64'));
   } catch (error) {
     faults.push(error.message.split('\n')[0]);
   }
-  report('storage refused: one notice, Home reached', faults, log);
+  report(`storage refused (${lang.code}): one notice, Home reached, nothing claimed saved`, faults, log);
   await context.close();
 }
 
@@ -360,7 +377,8 @@ try {
       jobs.push(() => reloadTrial(browser, flow, ref, moment, label));
     }
   });
-  jobs.push(() => refusedStorage(browser));
+  for (const lang of [{ code: 'en', locale: 'en-US', folder: 'English' }, { code: 'hi', locale: 'hi-IN', folder: 'Hindi' }])
+    jobs.push(() => refusedStorage(browser, lang));
   await pool(jobs, options.parallel);
   await browser.close();
 } catch (error) {
