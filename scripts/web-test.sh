@@ -26,5 +26,9 @@ cd "$root/tests/web"
 if [ ! -d node_modules/playwright-core ]; then
   PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 fi
-node page-checks.mjs --build "$root/build/web" "$@"
-exec node run-flows.mjs --build "$root/build/web" "$@"
+# Every part runs, whatever an earlier one found; the status says whether all passed.
+status=0
+node run-flows.mjs --build "$root/build/web" "$@" || status=1
+node page-checks.mjs --build "$root/build/web" || status=1
+node persistence.mjs --build "$root/build/web" || status=1
+exit $status
