@@ -51,7 +51,7 @@ add_dependencies(carrom carrom_sounds)
 # The page, its manifest, service worker and icons, beside the game.
 file(GLOB CARROM_WEB_PAGE_FILES CONFIGURE_DEPENDS
   "${CARROM_WEB_DIR}/*.html" "${CARROM_WEB_DIR}/*.webmanifest" "${CARROM_WEB_DIR}/*.svg"
-  "${CARROM_WEB_DIR}/loader.js" "${CARROM_WEB_DIR}/service-worker.js" "${CARROM_WEB_DIR}/input.js")
+  "${CARROM_WEB_DIR}/loader.js" "${CARROM_WEB_DIR}/input.js")
 set(CARROM_WEB_PAGE_STAMP "${CMAKE_BINARY_DIR}/web-page.stamp")
 add_custom_command(
   OUTPUT "${CARROM_WEB_PAGE_STAMP}"
@@ -61,3 +61,12 @@ add_custom_command(
   COMMENT "Copying the web page into ${CMAKE_BINARY_DIR}"
   VERBATIM)
 add_custom_target(carrom_web_page ALL DEPENDS "${CARROM_WEB_PAGE_STAMP}")
+
+# The service worker carries the digest of the files it keeps, so it is
+# written after the game is linked and the page copied.
+add_custom_target(carrom_web_service_worker ALL
+  COMMAND "${CMAKE_COMMAND}" -DSOURCE=${CARROM_WEB_DIR}/service-worker.js -DFOLDER=${CMAKE_BINARY_DIR}
+          -P "${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake"
+  COMMENT "Writing the service worker for this build"
+  VERBATIM)
+add_dependencies(carrom_web_service_worker carrom carrom_web_page)

@@ -17,6 +17,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # Browser test files run after the flows, in this order: each is
 # `node FILE --build DIR` and fails with a non-zero exit status.
 test_files=(
+  tests/web/page-checks.mjs
+  tests/web/persistence.mjs
 )
 
 build="$root/build/web"

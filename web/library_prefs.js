@@ -8,6 +8,8 @@ mergeInto(LibraryManager.library, {
     FS.syncfs(false, function (error) {
       carromStore.error = error ? String(error.message || error.name || error) : '';
       HEAP32[outcomePtr >> 2] = error ? 1 : 0;
+      // A refused write (quota) gets the page's notice, as a refused start does.
+      if (error && Module['carromStorageRefused']) Module['carromStorageRefused'](carromStore.error);
     });
   },
 

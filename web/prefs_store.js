@@ -10,8 +10,14 @@ Module.preRun.push(function () {
   var folder = '/data';
   FS.mkdir(folder);
   ENV.CARROM_DATA_DIR = folder;
-  var refused = function (why) {
+  // Told once per visit, whether the browser refuses the store at the
+  // start (private mode, no IndexedDB) or a later write (quota): the page's
+  // notice stays up, a second one would say nothing new.
+  var told = false;
+  var refused = Module['carromStorageRefused'] = function (why) {
     console.error('storage: the browser refused its storage (' + why + '); this visit is not kept');
+    if (told) return;
+    told = true;
     if (Module.onStorageRefused) Module.onStorageRefused(String(why));
   };
   try {
@@ -21,9 +27,25 @@ Module.preRun.push(function () {
     return;
   }
   addRunDependency('carrom-data');
+  var loaded = false;
   FS.syncfs(true, function (error) {
     if (error) refused(error && error.message || error);
+    else loaded = true;
     removeRunDependency('carrom-data');
+  });
+  // A tab that is hidden or left may never draw another frame, so the
+  // frame loop's sync would not come: start one now, in case the browser
+  // lets it finish. Only the tab that writes the data syncs it: a read-only
+  // tab's copy is older and would put back what the other tab has changed.
+  var lastSync = function () {
+    if (!loaded || Module['carromHoldsData'] === false) return;
+    FS.syncfs(false, function (error) {
+      if (error) console.warn('storage: the last sync before leaving failed (' + (error.message || error) + ')');
+    });
+  };
+  addEventListener('pagehide', lastSync);
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') lastSync();
   });
   // One tab at a time writes the data (src/engine/prefs/BrowserTabLockWeb.cpp):
   // the first holds this lock until it closes; a later one is told at once.

@@ -1,8 +1,11 @@
 // Offline starts after the first visit: every file of the game is kept in
 // the browser's cache. Requests go to the network first, so a new build is
 // picked up as soon as it is served, and to the cache when there is none.
+// The cache is named for the build (a digest of its files, written in by
+// cmake/WebServiceWorker.cmake): a new build brings a new worker, which
+// keeps the new files and drops the old build's cache.
 'use strict';
-var CACHE = 'carrom-v1';
+var CACHE = 'carrom-@CARROM_BUILD_VERSION@';
 var FILES = ['./', 'index.html', 'loader.js', 'input.js', 'carrom.js', 'carrom.wasm', 'carrom.data',
              'carrom.webmanifest', 'icon.svg'];
 

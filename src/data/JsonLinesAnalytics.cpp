@@ -10,6 +10,7 @@
 
 #include "data/AnalyticsBackend.h"
 #include "engine/base/Log.h"
+#include "engine/platform/DeveloperConsole.h"
 #include "engine/prefs/DataReadOnly.h"
 #include "engine/prefs/FileSystem.h"
 #include "engine/time/DeviceClock.h"
@@ -18,6 +19,7 @@ void JsonLinesAnalytics::LogEvent(const std::string& name, const std::optional<A
   nlohmann::json line = {{"time", engine::DeviceTime().Now().ToIso()}, {"name", name}};
   line["params"] = params ? nlohmann::json(*params) : nlohmann::json::object();
   const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  engine::ShowInDeveloperConsole("analytics " + text.substr(0, text.size() - 1));
   // A second copy of the game on a held data folder writes nothing there:
   // two appenders would also rotate the log under each other.
   if (engine::DataReadOnly()) return;

@@ -89,26 +89,40 @@ try {
     if (run === 0) await page.screenshot({ path: path.join(root, 'build/web-screens/measure-home.png') });
     await context.close();
   }
-  // The table standing idle at the first turn (its turn countdown runs).
-  const tableIdle = [];
-  for (let run = 0; run < runs; ++run) {
-    const context = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true });
-    const page = await context.newPage();
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Performance.enable');
-    await page.goto(base + '?no-offline&args=' + encodeURIComponent('--scene Game --mode carrom'));
-    await page.waitForTimeout(6000);
-    const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
-    const before = await metric();
-    await page.waitForTimeout(5000);
-    const after = await metric();
-    tableIdle.push((after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp));
-    await context.close();
-  }
+  // The table standing idle at the first turn (its turn countdown runs),
+  // through each of SDL's two renderers the page can draw with: the software
+  // renderer into a 2D canvas (the page's choice where a CSS pixel is a
+  // device pixel) and WebGL (its choice on a denser screen, as a phone's).
+  const busy = async (query, deviceScaleFactor = 1) => {
+    const shares = [];
+    for (let run = 0; run < runs; ++run) {
+      const context = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true,
+                                                 deviceScaleFactor });
+      const page = await context.newPage();
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Performance.enable');
+      await page.goto(base + '?no-offline' + query);
+      await page.waitForTimeout(6000);
+      const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+      const before = await metric();
+      await page.waitForTimeout(5000);
+      const after = await metric();
+      shares.push((after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp));
+      await context.close();
+    }
+    return median(shares);
+  };
+  const table = '&args=' + encodeURIComponent('--scene Game --mode carrom');
+  const webgl = '&env=' + encodeURIComponent('SDL_RENDER_DRIVER=opengles2');
+  const tableIdle = await busy(table);
+  const tableIdleWebgl = await busy(table + webgl);
+  const tableIdleDense = await busy(table, 2.625);
   console.log(`cold load to the game's start, first visit: ${median(firstVisit).toFixed(0)} ms (median of ${runs})`);
   console.log(`cold load to the game's start, returning player: ${median(returning).toFixed(0)} ms`);
   console.log(`main thread busy with Home idle: ${(100 * median(idle)).toFixed(1)} % of a core`);
-  console.log(`main thread busy with the table idle (its turn countdown running): ${(100 * median(tableIdle)).toFixed(1)} % of a core`);
+  console.log(`main thread busy with the table idle (its turn countdown running), software renderer: ${(100 * tableIdle).toFixed(1)} % of a core`);
+  console.log(`the same through WebGL: ${(100 * tableIdleWebgl).toFixed(1)} % of a core`);
+  console.log(`the same at 2.625 device pixels a CSS pixel (WebGL): ${(100 * tableIdleDense).toFixed(1)} % of a core`);
   const m = memory[0];
   console.log(`memory: WebAssembly ${mb(m.wasm)}, JS heap ${mb(m.js)}`);
 } finally {

@@ -23,6 +23,7 @@
 #include "engine/node/Text.h"
 #include "engine/node/TextMeasure.h"
 #include "engine/node/Utf8.h"
+#include "engine/platform/AppClosed.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/FramePacing.h"
@@ -486,6 +487,8 @@ int App::Run(const std::vector<ScriptCommand>* script) {
                          kFrameTime);
     }
   }
+  // The game itself asked to end (the exit question's Exit).
+  if (quit_ && stopSignal_ == 0) ReportAppClosed();
   NotifyQuit();
   return stopSignal_ != 0 ? 128 + stopSignal_ : status;
 }

@@ -38,4 +38,6 @@ bool ShowDesktopNotification(const LocalNotification& notification) {
 #endif
 }
 
+void RequestNotificationPermission() {}
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 
 extern "C" int carrom_platform_notify(const char* title, const char* text);
+extern "C" void carrom_platform_request_notifications();
 
 namespace engine {
 
@@ -20,5 +21,7 @@ bool ShowDesktopNotification(const LocalNotification& notification) {
   reported = true;
   return false;
 }
+
+void RequestNotificationPermission() { carrom_platform_request_notifications(); }
 
 }  // namespace engine

@@ -83,6 +83,11 @@ class DesktopNotifications final : public Notifications {
 
 // Shows a notification through the desktop's notification service now.
 bool ShowDesktopNotification(const LocalNotification& notification);
+// Asks the player, once, to let the game show notifications. Called when the
+// player turns reminders on, never before: a browser shows its question only
+// in answer to a gesture and a question out of the blue is refused. The
+// desktop needs no permission and does nothing.
+void RequestNotificationPermission();
 
 Notifications& LocalNotifications();
 // Installs a notification service (nullptr restores the desktop one).

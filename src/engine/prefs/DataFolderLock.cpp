@@ -134,10 +134,9 @@ DataFolderLock ClaimDataFolder(const std::string& folder) {
       break;
     }
     case DataFolderLock::State::InUse: {
-      const std::string who =
-          lock.HolderProcess() > 0 ? " (process " + std::to_string(lock.HolderProcess()) + ")" : std::string();
-      SetDataReadOnly("another copy of the game" + who + " is using the data folder " + folder);
-      LogWarning("data folder: " + folder + " is in use by another copy of the game" + who +
+      const std::string who = DescribeOtherDataHolder(lock.HolderProcess());
+      SetDataReadOnly(who + " is using the data folder " + folder);
+      LogWarning("data folder: " + folder + " is in use by " + who +
                  "; this copy saves nothing, so what you do in it is lost when it closes");
       break;
     }

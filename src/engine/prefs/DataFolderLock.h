@@ -43,6 +43,11 @@ class DataFolderLock {
   std::string error_ = "no folder given";
 };
 
+// Who holds a folder that is in use, as the player reads it: "another copy
+// of the game (process 1234)" on the desktop, "another tab of this game" in
+// the browser, where every tab reports the same process id.
+std::string DescribeOtherDataHolder(long holderProcess);
+
 // Start-up of a process that writes `folder`: takes the lock and keeps it
 // in the returned object, which must live as long as the process writes.
 // - Held: temporaries left by writers that died mid-save are removed.

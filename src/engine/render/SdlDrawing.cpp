@@ -154,6 +154,16 @@ void SdlRenderer::Draw(const DrawImage& image) {
                    (shape.v1 - shape.v0) * height};
   // A fully opaque picture drawn upright needs no blending.
   if (tint.a == 255 && OpaqueInset(texture) == 0) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  // SDL blends a tinted or faded picture pixel by pixel through its slowest
+  // path: at its own size it is modulated here and blended as a plain one.
+  const bool modulated = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+  const SDL_Rect placed{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
+                       static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))};
+  const bool aligned = std::fabs(target.x - static_cast<float>(placed.x)) < 1e-3f &&
+                       std::fabs(target.y - static_cast<float>(placed.y)) < 1e-3f &&
+                       std::fabs(target.w - static_cast<float>(placed.w)) < 1e-3f &&
+                       std::fabs(target.h - static_cast<float>(placed.h)) < 1e-3f;
+  if (modulated && aligned && !image.flipX && !image.flipY && DrawModulated(texture, source, placed, tint)) return;
   SDL_RenderCopyExF(renderer_, texture, &source, &target, 0.0, nullptr, Flips(image.flipX, image.flipY));
 }
 

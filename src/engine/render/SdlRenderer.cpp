@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/render/WindowRendererChoice.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,38 @@ int OpaqueInsetOf(SDL_Surface* surface) {
   return inset <= most ? inset : -1;
 }
 
+// How far from its centre, in texels, a picture can be seen: every pixel
+// whose centre lies further out is wholly see-through. A round glow turned
+// need not be resampled in the corners of its square.
+int ReachOf(SDL_Surface* surface) {
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return -1;
+  const int w = surface->w, h = surface->h;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  double farthest = 0.0;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    int left = 0;
+    while (left < w && (row[left] >> 24) == 0) ++left;
+    if (left == w) continue;
+    int right = w - 1;
+    while ((row[right] >> 24) == 0) --right;
+    const double dy = y + 0.5 - h / 2.0;
+    for (int x : {left, right}) {
+      const double dx = x + 0.5 - w / 2.0;
+      farthest = std::max(farthest, dx * dx + dy * dy);
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return static_cast<int>(std::ceil(std::sqrt(farthest)));
+}
+
+// The inset and the reach ride in the texture's user data, each plus one in
+// sixteen bits (zero: none), so they live and die with the texture; it is
+// never dereferenced.
+std::uintptr_t PackedUserData(SDL_Texture* texture) {
+  return reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
+}
+
 // Pictures, texts and their textures are blocks of megabytes, made and
 // dropped as screens change. By default the C library serves such blocks
 // from its heap once a few have been freed (its threshold for mapping them
@@ -85,10 +118,12 @@ void KeepLargeBlocksApart() {
 
 }  // namespace
 
-// The inset rides in the texture's user data, as inset + 1 (null: none), so
-// it lives and dies with the texture; it is never dereferenced.
 int SdlRenderer::OpaqueInset(SDL_Texture* texture) {
-  return static_cast<int>(reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture))) - 1;
+  return static_cast<int>(PackedUserData(texture) & 0xFFFF) - 1;
+}
+
+int SdlRenderer::Reach(SDL_Texture* texture) {
+  return static_cast<int>((PackedUserData(texture) >> 16) & 0xFFFF) - 1;
 }
 
 SdlRenderer::SdlRenderer(Assets& assets, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* target)
@@ -118,6 +153,11 @@ SdlRenderer::~SdlRenderer() {
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(Assets& assets, SDL_Window* window, bool vsync) {
+  if (DrawWindowInSoftware(window)) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* software = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))
+      return std::unique_ptr<SdlRenderer>(new SdlRenderer(assets, software, window, nullptr));
+  }
   Uint32 flags = SDL_RENDERER_ACCELERATED;
   if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
@@ -266,7 +306,7 @@ void SdlRenderer::Render(const DrawList& list) {
       // The software renderer's present sends the whole framebuffer to the
       // display; only the patches drawn need to go.
       SDL_RenderFlush(renderer_);
-      SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+      ShowWindowAreas(window_, shown.data(), static_cast<int>(shown.size()));
     } else {
       SDL_RenderPresent(renderer_);
     }
@@ -418,7 +458,10 @@ SDL_Texture* SdlRenderer::Upload(LruCache<std::string, TexturePtr>& cache, const
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  if (inset >= 0) SDL_SetTextureUserData(texture.get(), reinterpret_cast<void*>(static_cast<std::uintptr_t>(inset) + 1));
+  const int reach = ReachOf(surface);
+  const auto packed = static_cast<std::uintptr_t>(inset >= 0 && inset < 0xFFFF ? inset + 1 : 0) |
+                      (static_cast<std::uintptr_t>(reach >= 0 && reach < 0xFFFF ? reach + 1 : 0) << 16);
+  if (packed != 0) SDL_SetTextureUserData(texture.get(), reinterpret_cast<void*>(packed));
   auto cost = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
   return cache.Put(key, std::move(texture), cost).get();
 }

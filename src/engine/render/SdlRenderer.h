@@ -135,6 +135,8 @@ class SdlRenderer : public Renderer {
   bool CoversCanvas(const DrawCommand& command);
   // How far in from its edges a picture texture is opaque (-1: not usefully).
   static int OpaqueInset(SDL_Texture* texture);
+  // How far from its centre, in texels, a picture texture can be seen (-1: not known).
+  static int Reach(SDL_Texture* texture);
   // Draws a picture at its own size at whole pixels, its opaque inside
   // without blending; false when it has none.
   bool CopyOpaqueInterior(SDL_Texture* texture, int w, int h, int left, int top);
@@ -152,6 +154,12 @@ class SdlRenderer : public Renderer {
   // Draws a turned picture into the software renderer's own pixels; false
   // when this renderer, target or texture does not allow it (SdlTurned.cpp).
   bool DrawTurned(SDL_Texture* texture, const DrawImage& image, const FillShape& shape);
+  // Draws an upright picture, tinted or faded, at its texture's own size;
+  // false when this renderer or texture does not allow it (SdlModulated.cpp).
+  bool DrawModulated(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, SDL_Color tint);
+  // The kept streaming texture, at least w × h, that turned and modulated
+  // pictures are written into before they are blended; null if none can be made.
+  SDL_Texture* Scratch(int w, int h);
 
   Assets& assets_;
   SDL_Renderer* renderer_ = nullptr;
@@ -192,7 +200,7 @@ class SdlRenderer : public Renderer {
   bool valid_ = false;
   bool keepsPixels_ = false;  // the output keeps its pixels between frames
   bool softwareTextures_ = false;  // SDL's software renderer: textures are surfaces in memory
-  // Turned pictures are resampled into it before they are blended (SdlTurned.cpp).
+  // Turned and modulated pictures are written into it before they are blended.
   TexturePtr turned_;
   PixelSize turnedSize_;
   long long lastDrawnPixels_ = 0;

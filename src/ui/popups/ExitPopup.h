@@ -16,4 +16,8 @@ class ExitPopup : public Popup {
 
  protected:
   void Awake() override;
+  void Update(float deltaTime) override;
+
+ private:
+  const char* shownKey_ = nullptr;
 };

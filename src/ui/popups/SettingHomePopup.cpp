@@ -6,6 +6,7 @@
 #include "engine/node/Image.h"
 #include "engine/node/Node.h"
 #include "engine/node/Text.h"
+#include "engine/platform/Notifications.h"
 #include "services/AppSettings.h"
 #include "ui/AppServices.h"
 #include "ui/popup/PopupManager.h"
@@ -116,6 +117,7 @@ void SettingHomePopup::OnSoundClick() {
 void SettingHomePopup::OnNotificationClick() {
   app_services::PlayUiClick(0);
   GameData::SetNotification(!GameData::Notification());
+  if (GameData::Notification()) engine::RequestNotificationPermission();
   ShowStates();
 }
 

@@ -1,6 +1,7 @@
-// Turned pictures, drawn by the renderer into its own pixels, against SDL's
-// own turned copy of the same texture; and what the texture cache keeps of a
-// picture whose size moved before it came to rest.
+// Turned pictures, and tinted or faded upright ones, drawn by the renderer
+// into its own pixels, against SDL's own copy of the same texture; and what
+// the texture cache keeps of a picture whose size moved before it came to
+// rest.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -33,6 +34,14 @@ const char* const kQuarters =
     "<rect x=\"0\" y=\"50\" width=\"50\" height=\"50\" fill=\"#0000ff\" fill-opacity=\"0.5\"/>"
     "<rect x=\"50\" y=\"50\" width=\"40\" height=\"40\" fill=\"#ffff00\"/></svg>";
 
+// A round glow with see-through corners and a bright mark at its rim: a
+// turn that cuts the circle short loses the mark.
+const char* const kRound =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
+    "<circle cx=\"50\" cy=\"50\" r=\"50\" fill=\"#3060c0\" fill-opacity=\"0.6\"/>"
+    "<circle cx=\"50\" cy=\"5\" r=\"5\" fill=\"#ffff00\"/>"
+    "<circle cx=\"85.355\" cy=\"85.355\" r=\"4\" fill=\"#ff00ff\"/></svg>";
+
 bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
   for (int shift : {0, 8, 16}) {
     if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance)
@@ -43,7 +52,35 @@ bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
 
 class TurnedPictureTest : public ::testing::Test {
  protected:
-  void SetUp() override { dir.Write("Game/Quarters.svg", kQuarters); }
+  void SetUp() override {
+    dir.Write("Game/Quarters.svg", kQuarters);
+    dir.Write("Game/Round.svg", kRound);
+  }
+
+  // Pixels of the magenta mark at the round glow's rim.
+  static int RimMarkPixels(SDL_Surface* surface) {
+    int count = 0;
+    for (int y = 330; y < 630; ++y) {
+      for (int x = 120; x < 420; ++x) {
+        const std::uint32_t p = PixelAt(surface, x, y);
+        count += ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 100 && (p & 0xFF) > 200 ? 1 : 0;
+      }
+    }
+    return count;
+  }
+
+  // Of the picture's square, how many pixels are near SDL's and how many far off.
+  static void Compare(SDL_Surface* drawn, SDL_Surface* expected, int tolerance, int& compared, int& close, int& far) {
+    compared = close = far = 0;
+    for (int y = 330; y < 630; ++y) {
+      for (int x = 120; x < 420; ++x) {
+        const std::uint32_t a = PixelAt(drawn, x, y), b = PixelAt(expected, x, y);
+        ++compared;
+        close += Near(a, b, tolerance) ? 1 : 0;
+        far += Near(a, b, 96) ? 0 : 1;
+      }
+    }
+  }
 
   // The frame the renderer draws, as its target holds it.
   SurfacePtr Drawn(const DrawImage& image) {
@@ -96,19 +133,22 @@ class TurnedPictureTest : public ::testing::Test {
 TEST_F(TurnedPictureTest, TurnedPicturesLookAsSdlTurnsThem) {
   struct Case {
     const char* what;
+    const char* path;
     float rotation;
     bool flipX;
     Color tint;
     float fill;  // the share shown from the left (1: all)
   } cases[] = {
-      {"a quarter turn clockwise", 90.0f, false, Color::White(), 1.0f},
-      {"a small turn back", -12.5f, false, Color::White(), 1.0f},
-      {"turned and mirrored", 33.0f, true, Color::White(), 1.0f},
-      {"turned, tinted and half faded", 200.0f, false, Color(1.0f, 0.5f, 1.0f, 0.5f), 1.0f},
-      {"turned and cropped by a fill", 60.0f, false, Color::White(), 0.5f},
+      {"a quarter turn clockwise", "Game/Quarters", 90.0f, false, Color::White(), 1.0f},
+      {"a small turn back", "Game/Quarters", -12.5f, false, Color::White(), 1.0f},
+      {"turned and mirrored", "Game/Quarters", 33.0f, true, Color::White(), 1.0f},
+      {"turned, tinted and half faded", "Game/Quarters", 200.0f, false, Color(1.0f, 0.5f, 1.0f, 0.5f), 1.0f},
+      {"turned and cropped by a fill", "Game/Quarters", 60.0f, false, Color::White(), 0.5f},
+      {"a round glow turned, its rim kept", "Game/Round", 71.0f, false, Color::White(), 1.0f},
+      {"a round glow turned and mirrored", "Game/Round", -140.0f, true, Color::White(), 1.0f},
   };
   for (const Case& c : cases) {
-    DrawImage image = Quad("Game/Quarters", {540, 960}, 400, c.tint);
+    DrawImage image = Quad(c.path, {540, 960}, 400, c.tint);
     image.rotation = c.rotation;
     image.flipX = c.flipX;
     if (c.fill < 1.0f) {
@@ -122,16 +162,41 @@ TEST_F(TurnedPictureTest, TurnedPicturesLookAsSdlTurnsThem) {
     // picture sits up to a pixel apart): nearly every pixel matches closely,
     // and the few far off lie along edges, not a quarter of the picture.
     int compared = 0, close = 0, far = 0;
-    for (int y = 330; y < 630; ++y) {
-      for (int x = 120; x < 420; ++x) {
-        const std::uint32_t a = PixelAt(drawn.get(), x, y), b = PixelAt(expected.get(), x, y);
-        ++compared;
-        close += Near(a, b, 8) ? 1 : 0;
-        far += Near(a, b, 96) ? 0 : 1;
-      }
-    }
+    Compare(drawn.get(), expected.get(), 8, compared, close, far);
     EXPECT_GE(close * 100, compared * 98) << c.what << ": " << close << " of " << compared << " close";
+    // The round glow's mark at its rim, drawn whole.
+    EXPECT_GE(RimMarkPixels(drawn.get()) * 10, RimMarkPixels(expected.get()) * 9) << c.what;
     EXPECT_LE(far * 200, compared * 3) << c.what << ": " << far << " far off";
+  }
+}
+
+// An upright picture tinted or faded (a glow pulsing in and out) is blended
+// as SDL blends it with its colour and alpha modulated, to within SDL's own
+// rounding, wherever it is cropped.
+TEST_F(TurnedPictureTest, TintedAndFadedPicturesLookAsSdlBlendsThem) {
+  struct Case {
+    const char* what;
+    const char* path;
+    Color tint;
+    float fill;
+  } cases[] = {
+      {"faded", "Game/Quarters", Color(1.0f, 1.0f, 1.0f, 0.3f), 1.0f},
+      {"tinted", "Game/Quarters", Color(0.2f, 1.0f, 0.6f, 1.0f), 1.0f},
+      {"tinted and faded", "Game/Round", Color(1.0f, 0.5f, 0.8f, 0.7f), 1.0f},
+      {"faded and cropped by a fill", "Game/Quarters", Color(1.0f, 1.0f, 1.0f, 0.6f), 0.5f},
+  };
+  for (const Case& c : cases) {
+    DrawImage image = Quad(c.path, {540, 960}, 400, c.tint);
+    if (c.fill < 1.0f) {
+      image.fill = FillMethod::Horizontal;
+      image.fillAmount = c.fill;
+    }
+    SurfacePtr drawn = Drawn(image);
+    SurfacePtr expected = Reference(image, c.fill);
+    ASSERT_TRUE(drawn && expected) << c.what;
+    int compared = 0, close = 0, far = 0;
+    Compare(drawn.get(), expected.get(), 2, compared, close, far);
+    EXPECT_EQ(close, compared) << c.what;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "data/GameData.h"
 #include "engine/node/Image.h"
 #include "engine/node/Text.h"
+#include "engine/prefs/DataReadOnly.h"
 #include "engine/prefs/Preferences.h"
 #include "HomeFixture.h"
 #include "ui/QuitRequest.h"
@@ -216,6 +217,23 @@ TEST_F(HomeScene, TheBackKeyAsksToLeaveOnTheHomePageAndClosesTheStakeList) {
   RunFor(0.4);
   Click("Canvas/PopupRoot/Exit/ExitGame");
   EXPECT_EQ(QuitRequest::Count(), 1);
+}
+
+TEST_F(HomeScene, TheExitQuestionClaimsSavedOnlyWhenThisCopySaves) {
+  Open("Home");
+  Back();
+  ASSERT_EQ(FrontPopup(), "Exit");
+  const auto body = [&] { return At("Canvas/PopupRoot/Exit/Body").GetComponent<engine::Text>()->String(); };
+  EXPECT_EQ(body(), "Your coins and progress are saved.");
+  // Another copy takes the folder over while the question is open.
+  engine::SetDataReadOnly("another copy of the game is using the data folder");
+  Frames(1);
+  EXPECT_EQ(body(), "This copy saves nothing: what you won here is lost.");
+  Back();
+  RunFor(0.4);
+  Back();
+  ASSERT_EQ(FrontPopup(), "Exit");
+  EXPECT_EQ(body(), "This copy saves nothing: what you won here is lost.") << "asked again, it still does not claim";
 }
 
 TEST_F(HomeScene, PopupsTakeTheBackKeyFirstAndTheStackRecovers) {

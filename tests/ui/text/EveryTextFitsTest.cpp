@@ -444,7 +444,7 @@ TEST_F(EveryTextFits, EveryTextOfEveryLanguageFitsTheLabelThatShowsIt) {
       {"a card back's title", {"Rules"}, Showing(card + "Back/Title")},
       {"a card back's rules", {"HelpCarrom", "HelpFreestyle", "HelpDiscPool"}, Showing(card + "Back/Summary")},
       {"the exit popup's title", {"Leave the game?"}, Showing("Canvas/Popups/Exit/Title")},
-      {"the exit popup's text", {"ExitBody"}, Showing("Canvas/Popups/Exit/Body")},
+      {"the exit popup's text", {"ExitBody", "ExitBodySaving", "ExitBodyNotSaved"}, Showing("Canvas/Popups/Exit/Body")},
       {"the exit popup's buttons", {"Stay", "Exit"}, Showing("Canvas/Popups/Exit/Stay/Label")},
       {"the help popup's title", {"How to Play"}, Showing("Canvas/Popups/Help/Title")},
       {"the help popup's controls", {"HelpControls"}, Showing("Canvas/Popups/Help/Controls")},
