@@ -7,9 +7,15 @@
 //     follows the splash, which plays for about 3 s by design;
 //   - the main thread's busy share while Home stands idle, and while the
 //     table does (at its first turn, the turn's countdown running);
-//   - the page's memory (the game's WebAssembly memory and the JS heap).
+//   - the page's memory (the game's WebAssembly memory and the JS heap);
+//   - the table in motion: a full-power break in practice (break.txt at the
+//     display's pace), the main thread's share and its time per frame;
+//   - the coach's hint (the H key in practice): its answer time, and the
+//     longest gap between animation frames while it searches;
+//   - the page's peak memory over a whole match (match-loop.txt) and a chest
+//     opening (chest-open.txt), sampled every 100 ms.
 //
-//   node tests/web/measure.mjs [--build build/web] [--runs 3]
+//   node tests/web/measure.mjs [--build build/web] [--runs 3] [--only motion,hint,peak]
 import { spawn } from 'node:child_process';
 import { existsSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:net';
@@ -21,10 +27,12 @@ import { chromium } from 'playwright-core';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 let build = path.join(root, 'build/web');
 let runs = 3;
+let only = null;  // the later measurements alone, for a quicker run
 const argv = process.argv.slice(2);
 for (let i = 0; i < argv.length; ++i) {
   if (argv[i] === '--build') build = path.resolve(argv[++i]);
   else if (argv[i] === '--runs') runs = Number(argv[++i]);
+  else if (argv[i] === '--only') only = new Set(argv[++i].split(','));
 }
 
 const mb = (bytes) => (bytes / 1048576).toFixed(2) + ' MB';
@@ -59,6 +67,124 @@ const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(value
 const browser = await chromium.launch({ executablePath: chromiumPath(),
   args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'] });
 try {
+  if (only === null) await loadAndIdle();
+  if (only === null || only.has('motion')) await motion();
+  if (only === null || only.has('hint')) await hint();
+  if (only === null || only.has('peak')) await peak();
+} finally {
+  await browser.close();
+  server.kill();
+}
+
+// Records every animation frame's time in the page, before its own scripts run.
+function recordFrames() {
+  window.carromFrames = [];
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((t) => { window.carromFrames.push(performance.now()); callback(t); });
+}
+
+async function phonePage(deviceScaleFactor = 1) {
+  const context = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true,
+                                             deviceScaleFactor });
+  await context.addInitScript(recordFrames);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  return { context, page, metric };
+}
+
+function scriptQuery(name) {
+  const needs = readFileSync(path.join(root, 'docs/scripts', name), 'utf8').match(/^#\s*needs:(.*)$/m);
+  const words = needs ? needs[1].trim().split(/\s+/).filter(Boolean) : [];
+  const env = words.filter((w) => /^[A-Z_]+=/.test(w) && !w.startsWith('LANG='));
+  const args = words.filter((w) => !/^[A-Z_]+=/.test(w));
+  let query = '?no-offline&script=' + encodeURIComponent(name);
+  if (args.length) query += '&args=' + encodeURIComponent(args.join(' '));
+  if (env.length) query += '&env=' + encodeURIComponent(env.join(','));
+  return query;
+}
+
+function finished(page, seconds) {
+  return page.waitForFunction(() => document.title.startsWith('script '), null, { timeout: seconds * 1000, polling: 100 });
+}
+
+// The break: the script waits 2 s on the practice table, pulls the striker
+// back for 0.3 s and lets go; the pieces run for about 3 s after that.
+async function motion() {
+  const shares = [], perFrame = [];
+  for (let run = 0; run < runs; ++run) {
+    const { context, page, metric } = await phonePage();
+    await page.goto(base + scriptQuery('break.txt'));
+    await page.waitForFunction(() => window.carromStarted, null, { timeout: 60000 });
+    await page.waitForTimeout(2400);
+    const before = await metric();
+    const framesBefore = await page.evaluate(() => window.carromFrames.length);
+    await page.waitForTimeout(3000);
+    const after = await metric();
+    const frames = (await page.evaluate(() => window.carromFrames.length)) - framesBefore;
+    const busy = after.TaskDuration - before.TaskDuration;
+    shares.push(busy / (after.Timestamp - before.Timestamp));
+    perFrame.push(1000 * busy / Math.max(frames, 1));
+    await finished(page, 60);
+    if (!(await page.title()).startsWith('script passed')) console.log(`break.txt: ${await page.title()}`);
+    await context.close();
+  }
+  console.log(`the table in motion (a full-power break): main thread ${(100 * median(shares)).toFixed(1)} % of a core, ` +
+              `${median(perFrame).toFixed(2)} ms per frame`);
+}
+
+// The hint on the practice table, asked with the H key once the table stands.
+async function hint() {
+  const answers = [], longest = [], before = [], slices = [], steps = [];
+  for (let run = 0; run < runs; ++run) {
+    const { context, page } = await phonePage();
+    await page.goto(base + '?no-offline&args=' + encodeURIComponent('--scene Practice --seed 1'));
+    await page.waitForFunction(() => window.carromStarted, null, { timeout: 60000 });
+    await page.waitForTimeout(3000);
+    const asked = await page.evaluate(() => performance.now());
+    await page.keyboard.press('h');
+    await page.waitForFunction(() => (Module.carromBackgroundWork || []).length > 0, null, { timeout: 20000, polling: 50 });
+    await page.waitForTimeout(200);
+    const { work, frames } = await page.evaluate(() => ({ work: Module.carromBackgroundWork[0], frames: window.carromFrames }));
+    const longestGap = (from, to) => {
+      const within = frames.filter((t) => t >= from && t <= to);
+      let gap = 0;
+      for (let i = 1; i < within.length; ++i) gap = Math.max(gap, within[i] - within[i - 1]);
+      return gap;
+    };
+    answers.push(work.wallMs); longest.push(longestGap(asked, asked + work.wallMs + 100));
+    before.push(longestGap(asked - 1000, asked)); slices.push(work.longestSliceMs); steps.push(work.longestStepMs);
+    await context.close();
+  }
+  console.log(`the coach's hint: answered in ${median(answers).toFixed(0)} ms (search start to end; shown the next frame), ` +
+              `longest gap between frames meanwhile ${median(longest).toFixed(1)} ms ` +
+              `(${median(before).toFixed(1)} ms in the second before), longest slice ${median(slices).toFixed(1)} ms, ` +
+              `longest step ${median(steps).toFixed(2)} ms`);
+}
+
+// The page's memory at its highest while a script plays: the WebAssembly
+// memory (it only grows) and the JS heap in use.
+async function peak() {
+  for (const name of ['match-loop.txt', 'chest-open.txt']) {
+    const { context, page, metric } = await phonePage();
+    await page.goto(base + scriptQuery(name));
+    let wasm = 0, js = 0, done = false;
+    const over = finished(page, 300).then(() => { done = true; });
+    while (!done) {
+      try {
+        wasm = Math.max(wasm, await page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.length : 0)));
+        js = Math.max(js, (await metric()).JSHeapUsedSize);
+      } catch { /* the page between loads */ }
+      await Promise.race([over, new Promise((r) => setTimeout(r, 100))]);
+    }
+    const outcome = await page.title();
+    console.log(`peak memory over ${name} (${outcome}): WebAssembly ${mb(wasm)}, JS heap ${mb(js)}`);
+    await context.close();
+  }
+}
+
+async function loadAndIdle() {
   const firstVisit = [], returning = [], idle = [], memory = [];
   for (let run = 0; run < runs; ++run) {
     const context = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true });
@@ -125,7 +251,4 @@ try {
   console.log(`the same at 2.625 device pixels a CSS pixel (WebGL): ${(100 * tableIdleDense).toFixed(1)} % of a core`);
   const m = memory[0];
   console.log(`memory: WebAssembly ${mb(m.wasm)}, JS heap ${mb(m.js)}`);
-} finally {
-  await browser.close();
-  server.kill();
 }
