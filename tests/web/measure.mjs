@@ -67,7 +67,8 @@ const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(value
 const browser = await chromium.launch({ executablePath: chromiumPath(),
   args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'] });
 try {
-  if (only === null) await loadAndIdle();
+  if (only === null || only.has('idle')) await loadAndIdle();
+  if (only === null || only.has('home')) await homeFirstFrame();
   if (only === null || only.has('motion')) await motion();
   if (only === null || only.has('hint')) await hint();
   if (only === null || only.has('peak')) await peak();
@@ -107,6 +108,55 @@ function scriptQuery(name) {
 
 function finished(page, seconds) {
   return page.waitForFunction(() => document.title.startsWith('script '), null, { timeout: seconds * 1000, polling: 100 });
+}
+
+// Home's first frame after a cold load, for a returning player: the page
+// keeps one column of the canvas's pixels from every frame, and Home's
+// first frame is the first from which that column stays (95 % of its
+// pixels) as it is once Home stands. The canvas is readable where the page
+// draws in software (one device pixel a CSS pixel, as here).
+async function homeFirstFrame() {
+  const game = [], home = [];
+  for (let run = 0; run < runs; ++run) {
+    const { context, page } = await phonePage();
+    await page.goto(base + '?no-offline&script=home.txt');
+    await finished(page, 120);
+    await page.waitForTimeout(1000);  // the data folder's sync into IndexedDB
+    await context.addInitScript(() => {
+      window.carromColumns = [];
+      const request = window.requestAnimationFrame.bind(window);
+      let sampler = null;
+      const sample = () => {
+        const canvas = document.getElementById('canvas');
+        if (!canvas || !canvas.width) return;
+        sampler = sampler || document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+        sampler.canvas.width = 1; sampler.canvas.height = canvas.height;
+        sampler.drawImage(canvas, Math.floor(canvas.width / 2), 0, 1, canvas.height, 0, 0, 1, canvas.height);
+        window.carromColumns.push({ t: performance.now(), column: sampler.getImageData(0, 0, 1, canvas.height).data });
+      };
+      window.requestAnimationFrame = (callback) => request((t) => { if (window.carromStarted) sample(); callback(t); });
+    });
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.clearBrowserCache');
+    await page.goto(base + '?no-offline');
+    await page.waitForTimeout(8000);
+    const result = await page.evaluate(() => {
+      const frames = window.carromColumns, last = frames[frames.length - 1].column;
+      const alike = (column) => {
+        let same = 0;
+        for (let i = 0; i < column.length; i += 4)
+          if (Math.abs(column[i] - last[i]) + Math.abs(column[i + 1] - last[i + 1]) + Math.abs(column[i + 2] - last[i + 2]) < 24) ++same;
+        return same / (column.length / 4);
+      };
+      let first = frames.length - 1;
+      while (first > 0 && alike(frames[first - 1].column) >= 0.95) --first;
+      return { started: window.carromStarted, home: frames[first].t, frames: frames.length };
+    });
+    game.push(result.started); home.push(result.home);
+    await context.close();
+  }
+  console.log(`cold load, returning player: the game's first frame at ${median(game).toFixed(0)} ms, ` +
+              `Home's first frame at ${median(home).toFixed(0)} ms (after the splash)`);
 }
 
 // The break: the script waits 2 s on the practice table, pulls the striker
@@ -170,7 +220,9 @@ async function peak() {
     const { context, page, metric } = await phonePage();
     await page.goto(base + scriptQuery(name));
     let wasm = 0, js = 0, done = false;
-    const over = finished(page, 300).then(() => { done = true; });
+    const log = [];
+    page.on('console', (m) => log.push(m.text()));
+    const over = finished(page, 300).then(() => { done = true; }, () => { done = true; });
     while (!done) {
       try {
         wasm = Math.max(wasm, await page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.length : 0)));
@@ -179,6 +231,7 @@ async function peak() {
       await Promise.race([over, new Promise((r) => setTimeout(r, 100))]);
     }
     const outcome = await page.title();
+    if (!outcome.startsWith('script passed')) console.log(log.slice(-10).join('\n'));
     console.log(`peak memory over ${name} (${outcome}): WebAssembly ${mb(wasm)}, JS heap ${mb(js)}`);
     await context.close();
   }
@@ -220,7 +273,7 @@ async function loadAndIdle() {
   // renderer into a 2D canvas (the page's choice where a CSS pixel is a
   // device pixel) and WebGL (its choice on a denser screen, as a phone's).
   const busy = async (query, deviceScaleFactor = 1) => {
-    const shares = [];
+    const shares = [], gameShares = [], perFrame = [];
     for (let run = 0; run < runs; ++run) {
       const context = await browser.newContext({ viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true,
                                                  deviceScaleFactor });
@@ -230,13 +283,18 @@ async function loadAndIdle() {
       await page.goto(base + '?no-offline' + query);
       await page.waitForTimeout(6000);
       const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
-      const before = await metric();
+      const work = () => page.evaluate(() => ({ ...(Module.carromFrameWork || { frames: 0, totalMs: 0 }) }));
+      const before = await metric(), workBefore = await work();
       await page.waitForTimeout(5000);
-      const after = await metric();
-      shares.push((after.TaskDuration - before.TaskDuration) / (after.Timestamp - before.Timestamp));
+      const after = await metric(), workAfter = await work();
+      const seconds = after.Timestamp - before.Timestamp, frames = workAfter.frames - workBefore.frames;
+      shares.push((after.TaskDuration - before.TaskDuration) / seconds);
+      gameShares.push((workAfter.totalMs - workBefore.totalMs) / 1000 / seconds);
+      perFrame.push((workAfter.totalMs - workBefore.totalMs) / Math.max(frames, 1));
       await context.close();
     }
-    return median(shares);
+    return `${(100 * median(shares)).toFixed(1)} % of a core (the game's own frame work ${(100 * median(gameShares)).toFixed(1)} %, ` +
+           `${median(perFrame).toFixed(2)} ms a frame)`;
   };
   const table = '&args=' + encodeURIComponent('--scene Game --mode carrom');
   const webgl = '&env=' + encodeURIComponent('SDL_RENDER_DRIVER=opengles2');
@@ -246,9 +304,9 @@ async function loadAndIdle() {
   console.log(`cold load to the game's start, first visit: ${median(firstVisit).toFixed(0)} ms (median of ${runs})`);
   console.log(`cold load to the game's start, returning player: ${median(returning).toFixed(0)} ms`);
   console.log(`main thread busy with Home idle: ${(100 * median(idle)).toFixed(1)} % of a core`);
-  console.log(`main thread busy with the table idle (its turn countdown running), software renderer: ${(100 * tableIdle).toFixed(1)} % of a core`);
-  console.log(`the same through WebGL: ${(100 * tableIdleWebgl).toFixed(1)} % of a core`);
-  console.log(`the same at 2.625 device pixels a CSS pixel (WebGL): ${(100 * tableIdleDense).toFixed(1)} % of a core`);
+  console.log(`main thread busy with the table idle (its turn countdown running), software renderer: ${tableIdle}`);
+  console.log(`the same through WebGL: ${tableIdleWebgl}`);
+  console.log(`the same at 2.625 device pixels a CSS pixel (WebGL): ${tableIdleDense}`);
   const m = memory[0];
   console.log(`memory: WebAssembly ${mb(m.wasm)}, JS heap ${mb(m.js)}`);
 }
