@@ -162,26 +162,28 @@ async function homeFirstFrame() {
 // The break: the script waits 2 s on the practice table, pulls the striker
 // back for 0.3 s and lets go; the pieces run for about 3 s after that.
 async function motion() {
-  const shares = [], perFrame = [];
+  const shares = [], perFrame = [], gamePerFrame = [];
   for (let run = 0; run < runs; ++run) {
     const { context, page, metric } = await phonePage();
     await page.goto(base + scriptQuery('break.txt'));
     await page.waitForFunction(() => window.carromStarted, null, { timeout: 60000 });
     await page.waitForTimeout(2400);
-    const before = await metric();
-    const framesBefore = await page.evaluate(() => window.carromFrames.length);
+    const work = () => page.evaluate(() => ({ ...Module.carromFrameWork }));
+    const before = await metric(), workBefore = await work();
     await page.waitForTimeout(3000);
-    const after = await metric();
-    const frames = (await page.evaluate(() => window.carromFrames.length)) - framesBefore;
+    const after = await metric(), workAfter = await work();
+    const frames = workAfter.frames - workBefore.frames;
     const busy = after.TaskDuration - before.TaskDuration;
     shares.push(busy / (after.Timestamp - before.Timestamp));
     perFrame.push(1000 * busy / Math.max(frames, 1));
+    gamePerFrame.push((workAfter.totalMs - workBefore.totalMs) / Math.max(frames, 1));
     await finished(page, 60);
     if (!(await page.title()).startsWith('script passed')) console.log(`break.txt: ${await page.title()}`);
     await context.close();
   }
   console.log(`the table in motion (a full-power break): main thread ${(100 * median(shares)).toFixed(1)} % of a core, ` +
-              `${median(perFrame).toFixed(2)} ms per frame`);
+              `${median(perFrame).toFixed(2)} ms of main-thread time a frame, of which the game's own frame work ` +
+              `${median(gamePerFrame).toFixed(2)} ms`);
 }
 
 // The hint on the practice table, asked with the H key once the table stands.
