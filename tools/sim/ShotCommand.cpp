@@ -1,8 +1,11 @@
 #include "ShotCommand.h"
 
-#include <memory>
-
+#include <chrono>
 #include <cmath>
+#include <iomanip>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "ShotState.h"
@@ -57,10 +60,11 @@ struct ShotOptions {
   float strikerForce = 1.0f;
   std::uint64_t seed = 1;
   ShotState state;
+  long long repeat = 1;
 };
 
 ShotOptions ReadOptions(const std::vector<std::string>& args) {
-  const SimArgs a(args, {"mode", "layout", "striker-x", "dir", "power", "side", "striker-force", "seed", "state"},
+  const SimArgs a(args, {"mode", "layout", "striker-x", "dir", "power", "side", "striker-force", "seed", "state", "repeat"},
                   {"six"});
   ShotOptions o;
   o.mode = a.GetMode();
@@ -91,6 +95,8 @@ ShotOptions ReadOptions(const std::vector<std::string>& args) {
     throw UsageError("--striker-force: " + a.String("striker-force") + " is not in (0, 10]");
   o.seed = a.Seed(1);
   if (a.Has("state")) o.state = ParseShotState(a.String("state"));
+  o.repeat = a.Int("repeat", 1);
+  if (o.repeat < 1 || o.repeat > 1000000) throw UsageError("--repeat: " + a.String("repeat") + " is not in 1..1000000");
   return o;
 }
 
@@ -158,8 +164,16 @@ double Rounded(float v) { return std::round(static_cast<double>(v) * 10000.0) / 
 
 }  // namespace
 
-void RunShot(const std::vector<std::string>& args, std::ostream& out) {
-  const ShotOptions o = ReadOptions(args);
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct ShotRun {
+  json result;
+  Clock::duration physics{};  // the strike to rest alone, without setting up the table
+};
+
+ShotRun PlayShot(const ShotOptions& o) {
   engine::ResetProcessState();
   engine::GameRandom().Seed(o.seed);
   ShareClass::mode = o.mode;
@@ -185,6 +199,7 @@ void RunShot(const std::vector<std::string>& args, std::ostream& out) {
   cue.SetLocalPosition(placement.pos);
 
   ShotReferee referee(board, *logic);
+  const Clock::time_point struck = Clock::now();
   cue.AddForce(o.dir * (29.0f * o.power * o.strikerForce));
   double rest = -1.0;
   while (board.World().Time() < kMaxSeconds) {
@@ -194,6 +209,7 @@ void RunShot(const std::vector<std::string>& args, std::ostream& out) {
       break;
     }
   }
+  const Clock::duration physics = Clock::now() - struck;
 
   MatchInfo::exchange = false;
   logic->OverLogic();
@@ -226,7 +242,38 @@ void RunShot(const std::vector<std::string>& args, std::ostream& out) {
       {"game_over", logic->gameOver},
       {"winner", logic->gameOver ? json(logic->playerWon ? "player" : "ai") : json(nullptr)},
   };
-  out << result.dump() << '\n';
   logic->Teardown();
   engine::ResetProcessState();
+  return {std::move(result), physics};
+}
+
+double MillisecondsEach(Clock::duration total, long long count) {
+  return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(count);
+}
+
+}  // namespace
+
+void RunShot(const std::vector<std::string>& args, std::ostream& out, std::ostream& timing) {
+  const ShotOptions o = ReadOptions(args);
+  const Clock::time_point start = Clock::now();
+  ShotRun first = PlayShot(o);
+  Clock::duration physics = first.physics;
+  for (long long i = 1; i < o.repeat; ++i) {
+    ShotRun again = PlayShot(o);
+    // The same seed must give the same shot; a difference is a fault worth
+    // hearing about, not a figure to average over.
+    if (again.result != first.result)
+      throw std::logic_error("shot " + std::to_string(i + 1) + " of " + std::to_string(o.repeat) +
+                               " ended differently from the first");
+    physics += again.physics;
+  }
+  const Clock::duration whole = Clock::now() - start;
+  out << first.result.dump() << '\n';
+  if (o.repeat > 1) {
+    std::ostringstream line;
+    line << std::fixed << std::setprecision(4) << "carrom-sim shot: " << o.repeat << " shots, "
+         << MillisecondsEach(whole, o.repeat) << " ms each with the table's setup, " << MillisecondsEach(physics, o.repeat)
+         << " ms each from the strike to rest\n";
+    timing << line.str();
+  }
 }

@@ -4,6 +4,7 @@
 // standard error and exit status 2.
 
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: carrom-sim shot --mode carrom|freestyle|discpool [--layout TEXT] [--six] [--state TEXT] --striker-x X "
     "--dir DX,DY --power P [--side player|ai] [--striker-force F] [--seed S]\n"
+    "                       [--repeat N]\n"
     "       carrom-sim duel --mode M --levels A,B --matches N --seed S [--six]\n"
     "                       [--planner-a opponent|coach] [--planner-b opponent|coach] [--coach-budget MS]\n"
     "       carrom-sim solo --level L --games N --seed S [--planner opponent|coach] [--coach-budget MS]\n"
@@ -70,5 +72,8 @@ int main(int argc, char** argv) {
   } catch (const UsageError& error) {
     std::cerr << "carrom-sim " << command << ": " << error.what() << '\n';
     return 2;
+  } catch (const std::exception& error) {
+    std::cerr << "carrom-sim " << command << ": " << error.what() << '\n';
+    return 1;
   }
 }

@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -34,8 +35,20 @@ EM_ASYNC_JS(void, carrom_yield_to_browser, (), {
   });
 });
 
+// What each frame's own work cost, from the browser handing control back to
+// the frame's end (the game's update and drawing, the canvas copy), kept on
+// the page for a measuring driver: Module.carromFrameWork.
+EM_JS(void, carrom_frame_work, (double ms), {
+  var work = Module.carromFrameWork || (Module.carromFrameWork = {frames : 0, totalMs : 0, longestMs : 0});
+  work.frames += 1;
+  work.totalMs += ms;
+  work.longestMs = Math.max(work.longestMs, ms);
+});
+
 namespace engine {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // CARROM_FRAME_PACING=fast (a test driver's setting): frames follow each
 // other as fast as the machine allows, as in a headless desktop run, each
@@ -51,6 +64,8 @@ bool FastFrames() {
 }  // namespace
 
 void EndWindowedFrame(float spentSeconds, float frameSeconds) {
+  static Clock::time_point resumed = Clock::now();
+  carrom_frame_work(std::chrono::duration<double, std::milli>(Clock::now() - resumed).count());
   StartStoreSyncIfDue();
   // Work that has no thread here (the coach's search) gets what is left of
   // the frame's slot, less a margin for the browser's own drawing, and at
@@ -61,6 +76,7 @@ void EndWindowedFrame(float spentSeconds, float frameSeconds) {
     carrom_yield_to_browser();
   else
     carrom_wait_for_animation_frame();
+  resumed = Clock::now();
 }
 
 }  // namespace engine

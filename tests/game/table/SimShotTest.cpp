@@ -96,6 +96,19 @@ TEST(SimShot, MalformedArgumentsAreNamed) {
   }
 }
 
+TEST(SimShot, ARepeatedBreakPrintsTheSameResultOnceAndItsTime) {
+  const std::vector<std::string> once = {"--mode", "carrom", "--striker-x", "0", "--dir", "0,1", "--power", "1"};
+  std::vector<std::string> thrice = once;
+  thrice.insert(thrice.end(), {"--repeat", "3"});
+  std::ostringstream single, singleTiming, repeated, repeatedTiming;
+  RunShot(once, single, singleTiming);
+  RunShot(thrice, repeated, repeatedTiming);
+  EXPECT_EQ(repeated.str(), single.str());
+  EXPECT_EQ(singleTiming.str(), "");
+  EXPECT_NE(repeatedTiming.str().find("3 shots, "), std::string::npos) << repeatedTiming.str();
+  EXPECT_NE(repeatedTiming.str().find(" ms each from the strike to rest"), std::string::npos);
+}
+
 // The layout of the straight shot without its queen: a white puck on the
 // line from the baseline centre to the top right pocket, one more white, a black.
 const char* kPotLayout = "2;2.34;0.565;0;2;-3;2;0;1;3;-2;0";
