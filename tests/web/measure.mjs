@@ -17,12 +17,12 @@
 //
 //   node tests/web/measure.mjs [--build build/web] [--runs 3] [--only motion,hint,peak]
 import { spawn } from 'node:child_process';
-import { existsSync, readFileSync, statSync } from 'node:fs';
-import { createServer } from 'node:net';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
 import { chromium } from 'playwright-core';
+import { chromiumPath, freePort } from './browser-support.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 let build = path.join(root, 'build/web');
@@ -48,16 +48,7 @@ for (const file of ['carrom.wasm', 'carrom.data', 'carrom.js', 'index.html', 'lo
 }
 console.log(`  all          ${mb(raw)} / ${mb(gzip)} / ${mb(brotli)}`);
 
-function chromiumPath() {
-  if (process.env.CARROM_CHROMIUM) return process.env.CARROM_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(':'))
-    if (existsSync(path.join(dir, 'chromium'))) return path.join(dir, 'chromium');
-  throw new Error('no chromium on PATH');
-}
-const port = await new Promise((resolve) => {
-  const s = createServer();
-  s.listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => resolve(port)); });
-});
+const port = await freePort();
 const server = spawn('python3', [path.join(root, 'scripts/web-serve.py'), '--folder', build, '--port', String(port)],
                      { env: { ...process.env, CARROM_SERVE_QUIET: '1' }, stdio: 'ignore' });
 const base = `http://127.0.0.1:${port}/index.html`;

@@ -12,11 +12,11 @@
 //
 // Prints one line per check and "N passed, N failed".
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync } from 'node:fs';
-import { createServer } from 'node:net';
+import { mkdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { chromiumPath, freePort, waitForServer } from './browser-support.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 let build = path.join(root, 'build/web');
@@ -28,30 +28,6 @@ for (let i = 0; i < argv.length; ++i) {
 }
 const shots = path.join(root, 'build/web-screens/page');
 mkdirSync(shots, { recursive: true });
-
-function chromiumPath() {
-  if (process.env.CARROM_CHROMIUM) return process.env.CARROM_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(':')) {
-    const candidate = path.join(dir, 'chromium');
-    if (existsSync(candidate)) return candidate;
-  }
-  throw new Error('no chromium on PATH (apt-get install chromium, or set CARROM_CHROMIUM)');
-}
-
-function freePort() {
-  return new Promise((resolve) => {
-    const server = createServer();
-    server.listen(0, '127.0.0.1', () => { const { port } = server.address(); server.close(() => resolve(port)); });
-  });
-}
-
-async function waitForServer(url) {
-  for (let i = 0; i < 100; ++i) {
-    try { if ((await fetch(url)).ok) return; } catch { /* not yet */ }
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error('the server did not start');
-}
 
 // A script of the game's own player, put into the page's file system before
 // the game starts (the page plays /scripts/NAME for ?script=NAME). Its

@@ -19,11 +19,11 @@
 //
 // Prints "N passed, N failed"; exits non-zero on a failure.
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:net';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { chromiumPath, freePort, waitForServer } from './browser-support.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const options = { build: path.join(root, 'build/web'), seed: 23, reloads: 8, parallel: 3 };
@@ -46,30 +46,6 @@ const flows = [
 // The start after a reload: past the splash, the first visit's guide if it
 // is still due, or whatever popup the start-up shows, to Home.
 const resumeScript = 'wait 4.5\nkey back\nwait 1\nexpect scene Home\nwait 0.5\n';
-
-function chromiumPath() {
-  if (process.env.CARROM_CHROMIUM) return process.env.CARROM_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(':')) {
-    const candidate = path.join(dir, 'chromium');
-    if (existsSync(candidate)) return candidate;
-  }
-  throw new Error('no chromium on PATH (apt-get install chromium, or set CARROM_CHROMIUM)');
-}
-
-function freePort() {
-  return new Promise((resolve) => {
-    const server = createServer();
-    server.listen(0, '127.0.0.1', () => { const { port } = server.address(); server.close(() => resolve(port)); });
-  });
-}
-
-async function waitForServer(url) {
-  for (let i = 0; i < 100; ++i) {
-    try { if ((await fetch(url)).ok) return; } catch { /* not yet */ }
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error('the server did not start');
-}
 
 // mulberry32: the same moments on every run for a given seed.
 function random(seed) {

@@ -14,12 +14,12 @@
 // last logged. Prints one line per run, then "N passed, N failed"; the exit
 // status is non-zero when any run failed.
 import { spawn } from 'node:child_process';
-import { accessSync, constants, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:net';
+import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { chromiumPath, freePort, waitForServer } from './browser-support.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const cores = typeof os.availableParallelism === 'function' ? os.availableParallelism() : os.cpus().length;
@@ -47,26 +47,6 @@ if (!existsSync(path.join(options.build, 'index.html'))) {
 }
 const locales = { en: 'en-US', hi: 'hi-IN' };
 
-function isExecutable(file) {
-  try { accessSync(file, constants.X_OK); return true; } catch { return false; }
-}
-
-// CARROM_CHROMIUM names the browser; else Debian's chromium on PATH.
-function chromiumPath() {
-  const named = process.env.CARROM_CHROMIUM;
-  if (named) {
-    if (!isExecutable(named)) throw new Error(`CARROM_CHROMIUM=${named} is not an executable file`);
-    return named;
-  }
-  for (const dir of (process.env.PATH || '').split(':').filter(Boolean)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = path.join(dir, name);
-      if (isExecutable(candidate)) return candidate;
-    }
-  }
-  throw new Error('no chromium on PATH (apt-get install chromium, or set CARROM_CHROMIUM)');
-}
-
 // The script's needs line, as tests/flows/run-flow.sh reads it: NAME=VALUE
 // words set the environment, the rest are options.
 function needsOf(file) {
@@ -83,23 +63,6 @@ function needsOf(file) {
     return { env, args };
   }
   return { env: {}, args: [] };
-}
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.on('error', reject);
-    server.listen(0, '127.0.0.1', () => { const { port } = server.address(); server.close(() => resolve(port)); });
-  });
-}
-
-async function waitForServer(url, server) {
-  for (let i = 0; i < 200; ++i) {
-    if (server.exitCode !== null) throw new Error(`the page's server stopped (exit status ${server.exitCode})`);
-    try { if ((await fetch(url)).ok) return; } catch { /* not yet */ }
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error(`the page's server did not answer at ${url} within 20 s`);
 }
 
 // Chromium's sandbox needs a user that is not root; as root (CI's
